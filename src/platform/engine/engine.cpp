@@ -1,0 +1,417 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+
+namespace bc {
+
+Engine::Engine(Clock& clock, uint64_t seed)
+    : clock_(clock),
+      lastClock_(clock.now()),
+      random_(seed),
+      routines_(time_),
+      tweens_(time_.frameCount_),
+      scenes_(*this) {}
+
+Engine::~Engine() {
+    tearingDown_ = true;
+    tweens_.killAll();
+    for (size_t i = 0; i < objects_.size(); ++i) {  // OnDestroy may still create objects
+        GameObject& o = *objects_[i];
+        if (o.lifeCell()->target && !o.transform_.parent_) destroyNow(o);
+    }
+    objects_.clear();
+}
+
+// ---- objects
+
+GameObject& Engine::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& go = *objects_.back();
+    if (staging_ > 0) {
+        go.staged_ = true;
+        go.building_ = true;
+        staged_.emplace_back(go);
+    } else if (buildDepth_ > 0) {
+        go.building_ = true;
+        built_.emplace_back(go);
+    }
+    if (parent) {
+        go.transform_.parent_ = parent;
+        parent->children_.push_back(&go.transform_);
+    }
+    refreshActive(go);
+    return go;
+}
+
+void Engine::build(const std::function<void()>& build) {
+    ++buildDepth_;
+    build();
+    if (--buildDepth_ > 0) return;
+    std::vector<Ref<GameObject>> made;
+    made.swap(built_);
+    for (auto& go : made) {
+        if (go && !go->staged_) go->building_ = false;
+    }
+    for (auto& go : made) {
+        if (go && !go->staged_ && go->activeInHierarchy_) wake(*go);
+    }
+}
+
+GameObject& Engine::instantiate(const Template& source, Vec3 position, Quat rotation,
+                                Transform* parent) {
+    GameObject* root = nullptr;
+    build([&] {
+        root = &source(*this);
+        if (parent) root->transform().setParent(parent, false);
+        root->transform().setPosition(position);
+        root->transform().setRotation(rotation);
+    });
+    return *root;
+}
+
+GameObject& Engine::instantiate(const Template& source, Transform* parent) {
+    GameObject* root = nullptr;
+    build([&] {
+        root = &source(*this);
+        if (parent) root->transform().setParent(parent, false);
+    });
+    return *root;
+}
+
+void Engine::registerComponent(Component& c) {
+    c.slot_ = components_.size();
+    components_.push_back(&c);
+}
+
+void Engine::enable(Component& c) {
+    if (c.onEnableDelivered_ || !c.enabled_ || !c.awoken_ || c.destroying_) return;
+    if (!c.owner_->activeInHierarchy_ || c.owner_->building_) return;
+    c.onEnableDelivered_ = true;
+    c.OnEnable();
+}
+
+void Engine::disable(Component& c) {
+    if (!c.onEnableDelivered_) return;
+    c.onEnableDelivered_ = false;
+    c.OnDisable();
+}
+
+void Engine::wake(GameObject& go) {
+    Ref<GameObject> alive(go);
+    for (size_t i = 0; alive && i < go.components_.size(); ++i) {
+        if (!go.activeInHierarchy_) return;  // an Awake switched it off again
+        Component* c = go.components_[i].get();
+        if (c->destroying_) continue;
+        Ref<Component> live(c);
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (live) enable(*c);
+    }
+}
+
+void Engine::refreshActive(GameObject& go) {
+    Transform* parent = go.transform_.parent_;
+    go.activeInHierarchy_ =
+        go.activeSelf_ && !go.staged_ && (!parent || parent->owner_.activeInHierarchy_);
+    for (Transform* child : go.transform_.children_) refreshActive(child->owner_);
+}
+
+void Engine::changeHierarchy(GameObject& root, const std::function<void()>& change) {
+    struct Before {
+        Ref<GameObject> object;
+        bool wasActive;
+    };
+    std::vector<Before> subtree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        subtree.push_back({Ref<GameObject>(go), go->activeInHierarchy_});
+        auto& kids = go->transform_.children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->owner_);
+    }
+    change();
+    refreshActive(root);
+    for (auto& [object, wasActive] : subtree) {
+        if (!object) continue;
+        GameObject& go = *object;
+        if (wasActive && !go.activeInHierarchy_) {
+            for (size_t i = 0; i < go.components_.size(); ++i) {
+                Component* c = go.components_[i].get();
+                disable(*c);
+                routines_.stopAll(*c);
+            }
+        } else if (!wasActive && go.activeInHierarchy_ && !go.building_) {
+            wake(go);
+        }
+    }
+}
+
+void Engine::destroy(GameObject& object, float delay) {
+    if (delay > 0) {
+        delayedDestroys_.push_back({time_.timeExact() + delay, Ref<GameObject>(object), {}});
+        return;
+    }
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    pendingObjectDestroys_.emplace_back(object);
+}
+
+void Engine::destroy(Component& component, float delay) {
+    if (delay > 0) {
+        delayedDestroys_.push_back({time_.timeExact() + delay, {}, Ref<Component>(component)});
+        return;
+    }
+    if (component.destroying_) return;
+    pendingComponentDestroys_.emplace_back(component);
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    object.transform_.root().owner_.persistent_ = true;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    for (auto& o : objects_) {
+        if (liveForFind(*o, false) && o->name_ == name) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_) {
+        if (liveForFind(*o, false) && o->tag_ == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (auto& o : objects_) {
+        if (liveForFind(*o, false) && o->tag_ == tag) found.push_back(o.get());
+    }
+    return found;
+}
+
+void Engine::destroyNow(Component& c) {
+    if (c.destroying_) return;
+    if (c.owner_->activeInHierarchy_) disable(c);
+    c.destroying_ = true;
+    if (c.awoken_) c.OnDestroy();
+    invokes_.cancelAll(c);
+    routines_.stopAll(c);
+    c.severRefs();
+    components_[c.slot_] = nullptr;
+    sweepComponents_ = true;
+    std::erase_if(c.owner_->components_, [&](const auto& owned) { return owned.get() == &c; });
+}
+
+void Engine::destroyNow(GameObject& root) {
+    if (!root.lifeCell()->target) return;
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        subtree.push_back(go);
+        go->destroying_ = true;
+        auto& kids = go->transform_.children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->owner_);
+    }
+    for (GameObject* go : subtree) {
+        if (!go->activeInHierarchy_) continue;
+        for (size_t i = 0; i < go->components_.size(); ++i) disable(*go->components_[i]);
+    }
+    for (GameObject* go : subtree) {
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (c.destroying_) continue;
+            c.destroying_ = true;
+            if (c.awoken_) c.OnDestroy();
+            invokes_.cancelAll(c);
+            routines_.stopAll(c);
+            c.severRefs();
+            components_[c.slot_] = nullptr;
+        }
+    }
+    sweepComponents_ = true;
+    if (Transform* parent = root.transform_.parent_) {
+        std::erase(parent->children_, &root.transform_);
+        root.transform_.parent_ = nullptr;
+    }
+    for (GameObject* go : subtree) go->severRefs();
+    sweepObjects_ = true;
+}
+
+void Engine::flushDestroys() {
+    while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+        auto components = std::move(pendingComponentDestroys_);
+        pendingComponentDestroys_.clear();
+        for (auto& c : components) {
+            if (c) destroyNow(*c);
+        }
+        auto objects = std::move(pendingObjectDestroys_);
+        pendingObjectDestroys_.clear();
+        for (auto& o : objects) {
+            if (o) destroyNow(*o);
+        }
+    }
+    if (sweepObjects_) {
+        // Freed together, once the whole batch is out of the hierarchy.
+        std::erase_if(objects_, [](const auto& o) { return !o->lifeCell()->target; });
+        sweepObjects_ = false;
+    }
+}
+
+// ---- frame
+
+void Engine::tick() {
+    const double now = clock_.now();
+    double raw = now - lastClock_;
+    lastClock_ = now;
+    if (raw < 0) raw = 0;
+    ++time_.frameCount_;
+    time_.unscaledDelta_ = raw;
+    time_.unscaledTime_ += raw;
+    time_.delta_ = std::min(raw, static_cast<double>(time_.maximumDelta_)) * time_.timeScale_;
+    time_.time_ += time_.delta_;
+
+    for (auto& s : services_) s->frameStart();
+    runFixedSteps();
+    startAndUpdate();
+    routines_.resumeAfterUpdate();
+    invokes_.runDue(time_.time_);
+    lateUpdate();
+    for (auto& s : services_) s->lateFrame();
+    tweens_.advance(time_.delta_, time_.unscaledDelta_);
+    endOfFrame();
+}
+
+void Engine::runFixedSteps() {
+    constexpr int kMostStepsPerFrame = 1000;
+    time_.fixedAccumulator_ += time_.delta_;
+    int steps = 0;
+    while (time_.fixedAccumulator_ + 1e-9 >= Time::kFixedDeltaTime) {
+        if (++steps > kMostStepsPerFrame) {  // a huge time scale: drop the backlog
+            time_.fixedAccumulator_ = 0;
+            break;
+        }
+        time_.fixedAccumulator_ -= Time::kFixedDeltaTime;
+        time_.fixedTime_ += Time::kFixedDeltaTime;
+        time_.inFixedStep_ = true;
+        const size_t count = components_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->runnable()) c->FixedUpdate();
+        }
+        for (auto& s : services_) s->fixedStep(Time::kFixedDeltaTime);
+        time_.inFixedStep_ = false;
+        routines_.resumeAfterFixedStep();
+    }
+}
+
+void Engine::startAndUpdate() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->runnable()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->runnable()) c->Update();
+    }
+}
+
+void Engine::lateUpdate() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->runnable()) c->LateUpdate();
+    }
+}
+
+void Engine::endOfFrame() {
+    routines_.resumeAtEndOfFrame();
+
+    if (!delayedDestroys_.empty()) {
+        const double now = time_.timeExact();
+        std::vector<DelayedDestroy> due;
+        std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
+            if (d.due > now) return false;
+            due.push_back(std::move(d));
+            return true;
+        });
+        for (auto& d : due) {
+            if (d.object) destroy(*d.object);
+            if (d.component) destroy(*d.component);
+        }
+    }
+    flushDestroys();
+    scenes_.endOfFrame();
+    flushDestroys();
+
+    if (sweepComponents_) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+        sweepComponents_ = false;
+    }
+    for (auto& s : services_) s->endOfFrame();
+    if (application_.quitRequested() && !quitDelivered_) deliverQuit();
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    if (application_.paused_ == paused) return;
+    application_.paused_ = paused;
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->destroying_) c->OnApplicationPause(paused);
+    }
+    for (auto& s : services_) s->applicationPause(paused);
+}
+
+void Engine::deliverQuit() {
+    quitDelivered_ = true;
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->destroying_) c->OnApplicationQuit();
+    }
+    for (auto& s : services_) s->applicationQuit();
+}
+
+// ---- scene support
+
+void Engine::destroyScene() {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->transform_.parent_ && !o->persistent_ && !o->staged_ && !o->destroying_) {
+            o->destroying_ = true;
+            pendingObjectDestroys_.emplace_back(*o);
+        }
+    }
+    flushDestroys();
+}
+
+void Engine::activateStaged() {
+    std::vector<Ref<GameObject>> made;
+    made.swap(staged_);
+    for (auto& go : made) {
+        if (go) {
+            go->staged_ = false;
+            go->building_ = false;
+        }
+    }
+    for (auto& go : made) {
+        if (go && !go->transform_.parent_) refreshActive(*go);
+    }
+    for (auto& go : made) {
+        if (go && go->activeInHierarchy_) wake(*go);
+    }
+}
+
+}  // namespace bc

@@ -1,0 +1,189 @@
+#pragma once
+// The engine: owns the objects, drives the frame, and gives components time, scheduling,
+// tweens, scenes, randomness and logging. Single-threaded and deterministic for a given clock,
+// seed and input.
+//
+// One tick:
+//   1. services' frameStart (queued input)
+//   2. fixed steps of 0.02 s game time: FixedUpdate, services' fixedStep (physics), routines
+//      waiting for the fixed step
+//   3. Start for components not yet started, then Update
+//   4. routines whose waits are over; named invokes that are due
+//   5. LateUpdate; services' lateFrame
+//   6. tweens
+//   7. end-of-frame routines, due and pending destroys, a requested scene switch, services'
+//      endOfFrame (the preference store commits here)
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/application.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/engine_system.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/invoke_scheduler.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/routine_runner.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/time.h"
+#include "platform/engine/tween.h"
+
+namespace bc {
+
+// A template ("prefab"): builds a fresh object tree and returns its root.
+using Template = std::function<GameObject&(Engine&)>;
+
+class Engine {
+public:
+    explicit Engine(Clock& clock, uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // ---- objects
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // Builds objects whose components wake up together once `build` returns, after every
+    // field has been set.
+    void build(const std::function<void()>& build);
+    GameObject& instantiate(const Template& source, Vec3 position, Quat rotation,
+                            Transform* parent = nullptr);
+    GameObject& instantiate(const Template& source, Transform* parent = nullptr);
+
+    // Destroys at the end of the frame, or after `delay` seconds of game time.
+    void destroy(GameObject& object, float delay = 0);
+    void destroy(Component& component, float delay = 0);
+    // Marks the object's root to survive scene switches.
+    void dontDestroyOnLoad(GameObject& object);
+
+    GameObject* find(std::string_view name) const;  // active objects only
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (!liveForFind(*o, includeInactive)) continue;
+            if (auto* t = o->getComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    size_t objectCount() const { return objects_.size(); }
+
+    // ---- frame
+    void tick();
+    // Pausing (the app went to the background) and quitting, as the device reports them.
+    void setApplicationPaused(bool paused);
+    bool hasQuit() const { return quitDelivered_; }
+
+    // ---- services
+    template <class T, class... Args>
+    T& addService(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        services_.push_back(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* service() const {
+        for (auto& s : services_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Application& application() { return application_; }
+    Tweens& tweens() { return tweens_; }
+    Scenes& scenes() { return scenes_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    InvokeScheduler& invokes() { return invokes_; }
+    RoutineRunner& routines() { return routines_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Scenes;
+    friend class Transform;
+
+    // Lifecycle plumbing.
+    void registerComponent(Component& c);
+    void wake(GameObject& object);  // Awake / OnEnable for the object's own components
+    void enable(Component& c);
+    void disable(Component& c);
+    // Applies a change to the hierarchy and delivers the resulting activations.
+    void changeHierarchy(GameObject& root, const std::function<void()>& change);
+    void refreshActive(GameObject& object);
+    bool liveForFind(const GameObject& o, bool includeInactive) const {
+        return !o.destroying_ && !o.staged_ && (includeInactive || o.activeInHierarchy_);
+    }
+
+    void runFixedSteps();
+    void startAndUpdate();
+    void lateUpdate();
+    void endOfFrame();
+    void flushDestroys();
+    void destroyNow(GameObject& object);
+    void destroyNow(Component& component);
+    void deliverQuit();
+
+    // Scene support.
+    void beginStaging() { ++staging_; }
+    void endStaging() { --staging_; }
+    void destroyScene();
+    void activateStaged();
+
+    Clock& clock_;
+    double lastClock_;
+    Time time_;
+    Application application_;
+    Log log_;
+    Random random_;
+    InvokeScheduler invokes_;
+    RoutineRunner routines_;
+    Tweens tweens_;
+    Scenes scenes_;
+    std::vector<std::unique_ptr<EngineSystem>> services_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // update order; null slots swept at end of frame
+    std::vector<Ref<GameObject>> pendingObjectDestroys_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
+    struct DelayedDestroy {
+        double due;
+        Ref<GameObject> object;
+        Ref<Component> component;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Ref<GameObject>> built_;    // created in the current build, in order
+    std::vector<Ref<GameObject>> staged_;   // created by a loading scene
+    int buildDepth_ = 0;
+    int staging_ = 0;
+    bool sweepComponents_ = false;
+    bool sweepObjects_ = false;
+    bool quitDelivered_ = false;
+    bool tearingDown_ = false;
+};
+
+// Single instances shared by a class. Each manager decides who wins:
+//   keepFirst:  the first registered instance stays; returns whether `self` is it.
+//   takeOver:   the newest wins; returns the one it replaced (maybe empty).
+template <class T>
+bool keepFirst(Ref<T>& slot, T& self) {
+    if (slot && slot.get() != &self) return false;
+    slot = Ref<T>(&self);
+    return true;
+}
+
+template <class T>
+Ref<T> takeOver(Ref<T>& slot, T& self) {
+    Ref<T> previous = slot.get() == &self ? Ref<T>() : slot;
+    slot = Ref<T>(&self);
+    return previous;
+}
+
+}  // namespace bc

@@ -1,0 +1,144 @@
+#pragma once
+// A scene object: name, tag, layer, activation, a transform and its components.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/visual.h"
+
+namespace bc {
+
+class GameObject : public Object {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject() override;
+
+    Engine& engine() const { return engine_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    Visual& visual() { return visual_; }
+    const Visual& visual() const { return visual_; }
+
+    bool isPersistent() const { return persistent_; }
+    bool isDestroying() const { return destroying_; }
+
+    // Adds a component. On a live, active object it is awoken and enabled at once (so set
+    // fields after adding, or build the object inside Engine::build / a template).
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_) {
+            if (c->destroying_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (auto& c : components_) {
+            if (c->destroying_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+        return found;
+    }
+    // Searches this object, then its descendants depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (Transform* child : transform_.children()) {
+            if (auto* t = child->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        collectInChildren(found, includeInactive);
+        return found;
+    }
+    // Searches this object, then its ancestors.
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent()) {
+            if (auto* c = t->gameObject().getComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Delivers contact callbacks to every component of this object.
+    void sendTriggerEnter(Collider& other);
+    void sendCollisionEnter(const Collision& collision);
+
+private:
+    friend class Engine;
+    friend class Component;
+
+    void attach(std::unique_ptr<Component> component);
+    template <class T>
+    void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* t : getComponents<T>()) found.push_back(t);
+        for (Transform* child : transform_.children())
+            child->gameObject().collectInChildren(found, includeInactive);
+    }
+
+    Engine& engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool persistent_ = false;
+    bool destroying_ = false;
+    bool building_ = false;  // created inside a build: awakening waits until the build ends
+    bool staged_ = false;    // belongs to a scene that is loading and not yet activated
+    Transform transform_;
+    Visual visual_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::getComponent() const {
+    return owner_->getComponent<T>();
+}
+template <class T>
+T* Component::getComponentInChildren(bool includeInactive) const {
+    return owner_->getComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::getComponentInParent() const {
+    return owner_->getComponentInParent<T>();
+}
+
+}  // namespace bc

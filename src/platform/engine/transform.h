@@ -1,0 +1,74 @@
+#pragma once
+// Placement of an object in its parent's space, and the hierarchy of objects.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace bc {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Quat rotation() const;
+    void setRotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+    void rotate(Vec3 localEulerDeg) { setLocalRotation(localRotation_ * Quat::euler(localEulerDeg)); }
+    void lookAt(Vec3 worldTarget) { setRotation(Quat::lookRotation(worldTarget - position())); }
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // Re-parents; with worldPositionStays the world placement is kept, else the local one.
+    // Refuses (and returns false) to make an object its own ancestor.
+    bool setParent(Transform* parent, bool worldPositionStays = true);
+    void detach(bool worldPositionStays = true) { setParent(nullptr, worldPositionStays); }
+    bool isChildOf(const Transform& ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& child(int index) const { return *children_.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    // A descendant by name or by a path of names ("Canvas/Panel/Label"); nullptr when absent.
+    Transform* find(std::string_view path) const;
+    int siblingIndex() const;
+
+private:
+    friend class Engine;
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one();
+};
+
+}  // namespace bc

@@ -1,0 +1,26 @@
+#pragma once
+// What a front end needs to draw an object without knowing the game: a world object gets a
+// shape, a UI object a rectangle.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/math.h"
+
+namespace bc {
+
+struct Colour {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(Colour, Colour) = default;
+};
+
+enum class Shape { None, Box, Sphere, Cylinder, Capsule, Plane, Quad };
+
+struct Visual {
+    Shape shape = Shape::None;
+    Vec3 size = Vec3::one();
+    Colour colour;
+    std::string label;
+};
+
+}  // namespace bc
