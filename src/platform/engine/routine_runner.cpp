@@ -16,25 +16,22 @@ RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.release();
     if (!handle) return {};
     uint64_t id = nextId_++;
+    const size_t index = slots_.size();
     slots_.push_back(Slot{id, &owner, Ref<Component>(owner), handle});
-    // The vector may grow while the routine runs (it may start others): find it by id after.
-    resume(slots_.back());
-    return std::any_of(slots_.begin(), slots_.end(),
-                       [id](const Slot& s) { return s.id == id && s.handle && !s.stopped; })
-               ? RoutineHandle{id}
-               : RoutineHandle{};
+    resume(slots_[index]);
+    return slots_[index].stopped ? RoutineHandle{} : RoutineHandle{id};
 }
 
 void RoutineRunner::resume(Slot& slotRef) {
-    const uint64_t id = slotRef.id;
+    const size_t index = static_cast<size_t>(&slotRef - slots_.data());
     Routine::Handle handle = slotRef.handle;
     slotRef.running = true;
     ++depth_;
     handle.resume();
     --depth_;
-    // Re-find the slot: resuming may have appended slots and moved the storage.
-    auto it = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.id == id; });
-    Slot& slot = *it;
+    // Resuming may have started routines and moved the storage; slots are only removed at depth
+    // 0, so the index still holds this slot.
+    Slot& slot = slots_[index];
     slot.running = false;
     if (slot.stopped || handle.done()) {
         handle.destroy();

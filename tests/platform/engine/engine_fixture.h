@@ -20,6 +20,8 @@ using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
 public:
+    Recorder() = default;
+    Recorder(Journal* j, std::string name) : journal(j), id(std::move(name)) {}
     Journal* journal = nullptr;
     std::string id = "r";
 

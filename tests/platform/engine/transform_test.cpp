@@ -1,0 +1,62 @@
+// Placement in the hierarchy and rotations.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine_fixture.h"
+
+namespace bc::test {
+namespace {
+
+void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public ::testing::Test, public EngineFixture {};
+
+TEST_F(TransformTest, WorldPlacementThroughParents) {
+    Transform& parent = engine.createObject("parent").transform();
+    Transform& child = engine.createObject("child", &parent).transform();
+    parent.setPosition({10, 0, 0});
+    parent.setEulerAngles({0, 90, 0});
+    parent.setLocalScale({2, 2, 2});
+    child.setLocalPosition({0, 0, 1});
+    // Yaw 90 turns forward (+z) into +x; the parent's scale doubles the offset.
+    expectNear(child.position(), {12, 0, 0});
+    child.setPosition({10, 0, 4});
+    expectNear(child.localPosition(), {-2, 0, 0});
+    expectNear(parent.inverseTransformPoint(parent.transformPoint({1, 2, 3})), {1, 2, 3});
+}
+
+TEST_F(TransformTest, DetachKeepsTheWorldPlacement) {
+    Transform& parent = engine.createObject("parent").transform();
+    Transform& child = engine.createObject("child", &parent).transform();
+    parent.setPosition({1, 2, 3});
+    parent.setEulerAngles({0, 45, 0});
+    child.setLocalPosition({0, 0, 2});
+    const Vec3 world = child.position();
+    const Quat rotation = child.rotation();
+    child.detach();
+    EXPECT_EQ(child.parent(), nullptr);
+    EXPECT_EQ(parent.childCount(), 0);
+    expectNear(child.position(), world);
+    EXPECT_NEAR(angle(child.rotation(), rotation), 0, 0.05f);
+
+    child.setParent(&parent, false);  // keep local values instead
+    expectNear(child.localPosition(), world);
+}
+
+TEST(Rotation, EulerRoundTrips) {
+    const Vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 270, 0}, {0, 0, 45}, {10, 20, 30}, {80, 200, 350}};
+    for (Vec3 e : cases) {
+        Quat q = Quat::euler(e);
+        Quat back = Quat::euler(q.eulerAngles());
+        EXPECT_NEAR(angle(q, back), 0, 0.1f) << e.x << "," << e.y << "," << e.z;
+    }
+    expectNear(Quat::euler(0, 90, 0) * Vec3::forward(), {1, 0, 0});
+    expectNear(Quat::lookRotation({0, 0, -1}) * Vec3::forward(), {0, 0, -1});
+}
+
+}  // namespace
+}  // namespace bc::test
