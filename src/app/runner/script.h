@@ -1,0 +1,47 @@
+#pragma once
+// The scenario script language of `brindlecourt sim`: one command a line, `#` starts a comment.
+// See docs/scenarios.md.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bc::app {
+
+enum class CommandKind {
+    Wait,        // wait SECONDS
+    Frames,      // frames N
+    WaitUntil,   // wait-until NAME [TIMEOUT]
+    Press,       // press NAME
+    Hold,        // hold
+    Release,     // release
+    Ad,          // ad finish|close|fail
+    Ads,         // ads finish|close|fail|manual
+    Background,  // background
+    Resume,      // resume
+    Offline,     // offline
+    Online,      // online
+    Dump,        // dump prefs|screen|events
+    Quit,        // quit
+};
+
+struct ScriptCommand {
+    CommandKind kind = CommandKind::Quit;
+    int line = 0;
+    double seconds = 0;  // wait, and the timeout of wait-until
+    int frames = 0;
+    std::string name;    // wait-until and press
+    std::string choice;  // ad, ads and dump
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::optional<std::string> error;  // "line N: what is wrong"
+};
+
+constexpr double kDefaultWaitUntilTimeout = 30.0;
+
+ParsedScript parseScript(std::string_view text);
+
+}  // namespace bc::app

@@ -1,0 +1,70 @@
+// Parsing scenario scripts: every command, comments, and one clear error per bad line.
+
+#include <gtest/gtest.h>
+
+#include "app/runner/script.h"
+
+namespace bc::app {
+namespace {
+
+TEST(ScriptTest, ParsesEveryCommand) {
+    auto parsed = parseScript(
+        "# a comment\n"
+        "wait 1.5\n"
+        "\n"
+        "frames 3   # trailing comment\n"
+        "wait-until WinPanel\n"
+        "wait-until GameFailPanel 12\n"
+        "press TapToStart\n"
+        "hold\nrelease\n"
+        "ad finish\nads manual\n"
+        "background\nresume\noffline\nonline\n"
+        "dump screen\n"
+        "quit");
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 15u);
+    const auto& c = parsed.commands;
+    EXPECT_EQ(c[0].kind, CommandKind::Wait);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].frames, 3);
+    EXPECT_EQ(c[2].name, "WinPanel");
+    EXPECT_DOUBLE_EQ(c[2].seconds, kDefaultWaitUntilTimeout);
+    EXPECT_DOUBLE_EQ(c[3].seconds, 12);
+    EXPECT_EQ(c[4].kind, CommandKind::Press);
+    EXPECT_EQ(c[4].name, "TapToStart");
+    EXPECT_EQ(c[7].choice, "finish");
+    EXPECT_EQ(c[8].choice, "manual");
+    EXPECT_EQ(c[13].kind, CommandKind::Dump);
+    EXPECT_EQ(c[13].choice, "screen");
+    EXPECT_EQ(c[14].kind, CommandKind::Quit);
+    EXPECT_EQ(c[14].line, 17);
+}
+
+TEST(ScriptTest, BadLinesNameTheirLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"jump", "line 1: unknown command 'jump'"},
+        {"wait\n", "line 1: usage: wait SECONDS"},
+        {"hold\nwait -1", "line 2: wait: '-1' is not a number of seconds >= 0"},
+        {"wait 2s", "line 1: wait: '2s' is not a number of seconds >= 0"},
+        {"frames 1.5", "line 1: frames: '1.5' is not a whole number >= 0"},
+        {"# c\n\nad skip", "line 3: ad: expected finish|close|fail, got 'skip'"},
+        {"ads", "line 1: usage: ads finish|close|fail|manual"},
+        {"dump all", "line 1: dump: expected prefs|screen|events, got 'all'"},
+        {"hold now", "line 1: hold: takes no arguments"},
+        {"wait-until A B", "line 1: wait-until: 'B' is not a timeout in seconds"},
+        {"press", "line 1: usage: press NAME"},
+    };
+    for (auto& c : cases) {
+        auto parsed = parseScript(c.script);
+        ASSERT_TRUE(parsed.error) << c.script;
+        EXPECT_EQ(*parsed.error, c.error);
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+}  // namespace
+}  // namespace bc::app
