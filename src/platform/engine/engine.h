@@ -70,6 +70,15 @@ public:
         }
         return nullptr;
     }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (auto& o : objects_) {
+            if (!liveForFind(*o, includeInactive)) continue;
+            for (T* t : o->getComponents<T>()) found.push_back(t);
+        }
+        return found;
+    }
     size_t objectCount() const { return objects_.size(); }
 
     // ---- frame

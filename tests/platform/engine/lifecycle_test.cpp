@@ -166,6 +166,8 @@ TEST_F(LifecycleTest, FindByTagAndComponentSearches) {
     EXPECT_EQ(engine.findWithTag("Traffic"), nullptr) << "find sees active objects only";
     EXPECT_EQ(root->getComponentInChildren<Marker>(), nullptr);
     EXPECT_NE(root->getComponentInChildren<Marker>(true), nullptr);
+    EXPECT_TRUE(engine.findObjectsOfType<Marker>().empty());
+    EXPECT_EQ(engine.findObjectsOfType<Marker>(true).size(), 1u);
 }
 
 TEST_F(LifecycleTest, LayersByNameAndNumber) {

@@ -1,0 +1,225 @@
+#include "platform/paths/arc_length_spline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace bc {
+
+namespace {
+
+// Samples are spaced about this far apart along a span, within the bounds below: dense enough
+// that the table's linear pieces sit within a few thousandths of a unit of the true curve on
+// town-sized routes, sparse enough that a long route stays a few hundred kilobytes.
+constexpr float kSampleSpacing = 0.25f;
+constexpr int kFewestSamplesPerSpan = 16;
+constexpr int kMostSamplesPerSpan = 512;
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
+    segments_.clear();
+    samples_.clear();
+    length_ = 0;
+    closed_ = closed;
+
+    std::vector<Vec3> pts;
+    pts.reserve(points.size());
+    for (Vec3 p : points) {
+        if (!finite(p)) continue;  // callers validate; this keeps the table sane regardless
+        if (pts.empty() || distance(p, pts.back()) > kMergeDistance) pts.push_back(p);
+    }
+    if (closed && pts.size() > 2 && distance(pts.front(), pts.back()) <= kMergeDistance) {
+        pts.pop_back();
+    }
+    distinctPoints_ = pts.size();
+    singlePoint_ = pts.empty() ? Vec3{} : pts.front();
+    if (pts.size() < 2) return distinctPoints_;
+
+    const long n = static_cast<long>(pts.size());
+    // Open ends get a mirrored phantom neighbour so the first and last spans start straight
+    // toward their neighbour instead of bending toward a made-up point.
+    auto at = [&](long i) -> Vec3 {
+        if (closed) return pts[static_cast<size_t>(((i % n) + n) % n)];
+        if (i < 0) return 2.0f * pts[0] - pts[1];
+        if (i >= n) return 2.0f * pts[static_cast<size_t>(n - 1)] - pts[static_cast<size_t>(n - 2)];
+        return pts[static_cast<size_t>(i)];
+    };
+    const long spanCount = closed ? n : n - 1;
+    segments_.reserve(static_cast<size_t>(spanCount));
+    for (long s = 0; s < spanCount; ++s) {
+        const Vec3 p0 = at(s - 1), p1 = at(s), p2 = at(s + 1), p3 = at(s + 2);
+        const float d1 = std::sqrt(distance(p1, p2));
+        float d0 = std::sqrt(distance(p0, p1));
+        float d2 = std::sqrt(distance(p2, p3));
+        if (d0 < 1e-6f) d0 = d1;
+        if (d2 < 1e-6f) d2 = d1;
+        // Hermite tangents of the centripetal curve (Barry-Goldman), scaled to u in [0, 1].
+        const Vec3 m1 = ((p1 - p0) / d0 - (p2 - p0) / (d0 + d1) + (p2 - p1) / d1) * d1;
+        const Vec3 m2 = ((p2 - p1) / d1 - (p3 - p1) / (d1 + d2) + (p3 - p2) / d2) * d1;
+        Segment seg;
+        seg.a = p1;
+        seg.b = m1;
+        seg.c = 3.0f * (p2 - p1) - 2.0f * m1 - m2;
+        seg.d = 2.0f * (p1 - p2) + m1 + m2;
+        segments_.push_back(seg);
+    }
+
+    double total = 0;  // summed in double: long routes add up thousands of short pieces
+    auto addSample = [&](unsigned segment, float u) {
+        const Vec3 position = evaluate(segments_[segment], u);
+        if (!samples_.empty()) total += distance(position, samples_.back().position);
+        samples_.push_back({static_cast<float>(total), u, segment, position});
+    };
+    for (size_t s = 0; s < segments_.size(); ++s) {
+        Segment& seg = segments_[s];
+        const float chord = distance(seg.a, evaluate(seg, 1.0f));
+        const int count = std::clamp(static_cast<int>(std::ceil(chord / kSampleSpacing)),
+                                     kFewestSamplesPerSpan, kMostSamplesPerSpan);
+        seg.firstSample = samples_.size();
+        for (int j = 0; j < count; ++j) {
+            addSample(static_cast<unsigned>(s), static_cast<float>(j) / static_cast<float>(count));
+        }
+    }
+    addSample(static_cast<unsigned>(segments_.size() - 1), 1.0f);
+    length_ = static_cast<float>(total);
+
+    for (size_t s = 0; s < segments_.size(); ++s) {
+        Segment& seg = segments_[s];
+        const size_t last =
+            s + 1 < segments_.size() ? segments_[s + 1].firstSample : samples_.size() - 1;
+        Vec3 centre;
+        for (size_t k = seg.firstSample; k <= last; ++k) centre += samples_[k].position;
+        centre = centre / static_cast<float>(last - seg.firstSample + 1);
+        float radius = 0;
+        for (size_t k = seg.firstSample; k <= last; ++k) {
+            radius = std::max(radius, distance(centre, samples_[k].position));
+        }
+        seg.boundsCentre = centre;
+        seg.boundsRadius = radius;
+    }
+    return distinctPoints_;
+}
+
+Vec3 ArcLengthSpline::evaluate(const Segment& s, float u) {
+    return s.a + (s.b + (s.c + s.d * u) * u) * u;
+}
+
+Vec3 ArcLengthSpline::derivative(const Segment& s, float u) {
+    return s.b + (2.0f * s.c + 3.0f * s.d * u) * u;
+}
+
+float ArcLengthSpline::normaliseDistance(float d) const {
+    if (!std::isfinite(d)) return 0;
+    if (closed_ && length_ > 0) {
+        d = std::fmod(d, length_);
+        if (d < 0) d += length_;
+        return d;
+    }
+    return clamp(d, 0.0f, length_);
+}
+
+ArcLengthSpline::Location ArcLengthSpline::locate(float distanceAlong) const {
+    const float d = normaliseDistance(distanceAlong);
+    auto it = std::upper_bound(samples_.begin(), samples_.end(), d,
+                               [](float value, const Sample& s) { return value < s.distance; });
+    size_t k = it == samples_.begin() ? 0 : static_cast<size_t>(it - samples_.begin()) - 1;
+    k = std::min(k, samples_.size() - 2);
+    const Sample& s0 = samples_[k];
+    const Sample& s1 = samples_[k + 1];
+    const float span = s1.distance - s0.distance;
+    const float t = span > 0 ? clamp01((d - s0.distance) / span) : 0.0f;
+    const float u1 = s1.segment == s0.segment ? s1.u : 1.0f;
+    const Segment& seg = segments_[s0.segment];
+    float u = lerp(s0.u, u1, t);
+    // One Newton step on the chord from the sample: the table's linear guess drifts where the
+    // curve's speed changes within a sample, and this pulls it back onto the measured spot.
+    const float speed = derivative(seg, u).length();
+    if (speed > 1e-6f) {
+        const float travelled = distance(evaluate(seg, u), s0.position);
+        u = clamp(u + (d - s0.distance - travelled) / speed, s0.u, u1);
+    }
+    return {s0.segment, u};
+}
+
+Vec3 ArcLengthSpline::positionAt(float distanceAlong) const {
+    if (!usable()) return singlePoint_;
+    const Location at = locate(distanceAlong);
+    return evaluate(segments_[at.segment], at.u);
+}
+
+Vec3 ArcLengthSpline::tangentAt(float distanceAlong) const {
+    if (!usable()) return Vec3::forward();
+    return tangentAt(locate(distanceAlong));
+}
+
+CurvePoint ArcLengthSpline::pointAt(float distanceAlong) const {
+    if (!usable()) return {singlePoint_, Vec3::forward()};
+    const Location at = locate(distanceAlong);
+    return {evaluate(segments_[at.segment], at.u), tangentAt(at)};
+}
+
+Vec3 ArcLengthSpline::tangentAt(Location at) const {
+    const Segment& seg = segments_[at.segment];
+    Vec3 direction = derivative(seg, at.u).normalized();
+    if (direction.sqrLength() > 0) return direction;
+    // A momentary stop in the curve (only possible with doubled-back points): use the chord.
+    direction =
+        (evaluate(seg, std::min(at.u + 0.01f, 1.0f)) - evaluate(seg, std::max(at.u - 0.01f, 0.0f)))
+            .normalized();
+    return direction.sqrLength() > 0 ? direction : Vec3::forward();
+}
+
+size_t ArcLengthSpline::lastSampleOf(size_t span) const {
+    return span + 1 < segments_.size() ? segments_[span + 1].firstSample : samples_.size() - 1;
+}
+
+void ArcLengthSpline::scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const {
+    const size_t last = lastSampleOf(span);
+    for (size_t k = segments_[span].firstSample; k < last; ++k) {
+        const Sample& a = samples_[k];
+        const Sample& b = samples_[k + 1];
+        const Vec3 ab = b.position - a.position;
+        const float abLength = ab.sqrLength();
+        const float t = abLength > 0 ? clamp01(dot(point - a.position, ab) / abLength) : 0.0f;
+        const float d = (a.position + ab * t - point).sqrLength();
+        if (d < best) {
+            best = d;
+            bestAlong = lerp(a.distance, b.distance, t);
+        }
+    }
+}
+
+float ArcLengthSpline::closestDistance(Vec3 point) const {
+    if (!usable() || !finite(point)) return 0;
+    auto gapTo = [&](const Segment& seg) {
+        return std::max(0.0f, distance(point, seg.boundsCentre) - seg.boundsRadius);
+    };
+    // Start with the span whose bounds come nearest: its answer is usually close to the
+    // final one and lets the bounds rule out nearly every other span without a scan.
+    size_t nearest = 0;
+    float nearestGap = std::numeric_limits<float>::infinity();
+    for (size_t s = 0; s < segments_.size(); ++s) {
+        const float gap = gapTo(segments_[s]);
+        if (gap < nearestGap) {
+            nearestGap = gap;
+            nearest = s;
+        }
+    }
+    float best = std::numeric_limits<float>::infinity();
+    float bestAlong = 0;
+    scanSpan(nearest, point, best, bestAlong);
+    for (size_t s = 0; s < segments_.size(); ++s) {
+        if (s == nearest) continue;
+        const float gap = gapTo(segments_[s]);
+        if (gap * gap >= best) continue;
+        scanSpan(s, point, best, bestAlong);
+    }
+    return bestAlong;
+}
+
+}  // namespace bc

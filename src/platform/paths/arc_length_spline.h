@@ -1,0 +1,86 @@
+#pragma once
+// The geometry behind every path: a centripetal Catmull-Rom curve through a list of points,
+// measured by distance along the curve instead of by curve parameter. Riders and traffic move
+// by "so many units per second", so the curve is sampled once into a table of cumulative
+// lengths and every query inverts that table; equal steps in distance then give equal steps on
+// the ground, however unevenly the control points are spaced.
+//
+// Centripetal knots (interval = square root of the chord) keep the curve from looping or
+// overshooting at sharp corners and between close points, which the uniform variant does.
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace bc {
+
+// A spot on a curve and the way along it there.
+struct CurvePoint {
+    Vec3 position;
+    Vec3 tangent;  // unit
+};
+
+class ArcLengthSpline {
+  public:
+    // Replaces the curve. Points closer than kMergeDistance to the previous one are dropped
+    // (they would give zero-length knot intervals); a closed curve also drops a last point
+    // that repeats the first. Returns the number of distinct points kept.
+    size_t build(const std::vector<Vec3>& points, bool closed);
+
+    static constexpr float kMergeDistance = 1e-4f;
+
+    // A curve needs two distinct points; with fewer every query answers with the one point
+    // there is (or the origin) and the length is 0.
+    bool usable() const { return !segments_.empty(); }
+    bool closed() const { return closed_; }
+    size_t distinctPointCount() const { return distinctPoints_; }
+    float length() const { return length_; }
+
+    // Distances outside [0, length] are clamped on an open curve and wrapped on a closed one.
+    Vec3 positionAt(float distance) const;
+    // Unit direction of travel; (0, 0, 1) when the curve is unusable.
+    Vec3 tangentAt(float distance) const;
+    // Both at once, for the price of one look-up.
+    CurvePoint pointAt(float distance) const;
+    // Distance along the curve of the curve point nearest to `point`.
+    float closestDistance(Vec3 point) const;
+
+    size_t sampleCount() const { return samples_.size(); }
+
+  private:
+    // One span between two control points, as a cubic a + b·u + c·u² + d·u³, u in [0, 1].
+    struct Segment {
+        Vec3 a, b, c, d;
+        size_t firstSample = 0;  // the sample at u = 0
+        Vec3 boundsCentre;       // a sphere around the span's samples, to skip far spans
+        float boundsRadius = 0;
+    };
+    struct Sample {
+        float distance;
+        float u;
+        unsigned segment;
+        Vec3 position;
+    };
+    struct Location {
+        unsigned segment;
+        float u;
+    };
+
+    static Vec3 evaluate(const Segment& s, float u);
+    static Vec3 derivative(const Segment& s, float u);
+    float normaliseDistance(float distance) const;
+    Location locate(float distance) const;
+    Vec3 tangentAt(Location at) const;
+    void scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const;
+    size_t lastSampleOf(size_t span) const;
+
+    std::vector<Segment> segments_;
+    std::vector<Sample> samples_;
+    Vec3 singlePoint_;
+    size_t distinctPoints_ = 0;
+    float length_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace bc
