@@ -1,0 +1,62 @@
+#include "platform/animation/animation_clip.h"
+
+#include <cmath>
+
+#include "platform/engine/log.h"
+
+namespace bc {
+
+AnimationClip& AnimationClip::addEvent(float time, std::string function) {
+    AnimationEvent event;
+    event.time = time;
+    event.function = std::move(function);
+    events.push_back(std::move(event));
+    return *this;
+}
+
+AnimationClip& AnimationClip::addEvent(float time, AnimationEventAction action) {
+    AnimationEvent event;
+    event.time = time;
+    event.action = std::move(action);
+    events.push_back(std::move(event));
+    return *this;
+}
+
+AnimationClip& AnimationClip::addValue(std::string valueName, AnimationCurve curve) {
+    values.push_back({std::move(valueName), std::move(curve)});
+    return *this;
+}
+
+float AnimationClip::clipTime(double stateSeconds) const {
+    if (duration <= 0 || stateSeconds <= 0) return 0;
+    if (!loop) return stateSeconds >= duration ? duration : static_cast<float>(stateSeconds);
+    return static_cast<float>(std::fmod(stateSeconds, static_cast<double>(duration)));
+}
+
+std::string AnimationClip::validate() const {
+    const std::string label = str("clip '", name, "'");
+    if (!std::isfinite(duration) || duration < 0) {
+        return str(label, ": the duration must be a number of seconds, not ", duration);
+    }
+    for (const auto& event : events) {
+        if (!std::isfinite(event.time) || event.time < 0 || event.time > duration) {
+            return str(label, ": an event at ", event.time, " s lies outside the clip (0 to ",
+                       duration, " s)");
+        }
+        if (event.function.empty() && !event.action) {
+            return str(label, ": the event at ", event.time, " s names no operation");
+        }
+    }
+    for (const auto& value : values) {
+        if (value.name.empty()) return str(label, ": a value curve has no name");
+        if (value.curve.empty()) return str(label, ": value '", value.name, "' has no keys");
+    }
+    // A curve given without keys would read as zero: a scale of zero hides the object.
+    if ((localPosition && localPosition->empty()) ||
+        (localEulerAngles && localEulerAngles->empty()) || (localScale && localScale->empty())) {
+        return str(label, ": a placement curve is given without keys");
+    }
+    return {};
+}
+
+}  // namespace bc

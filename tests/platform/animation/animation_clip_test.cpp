@@ -1,0 +1,140 @@
+// Keyframe curves, clip time and clip checks, then the same clips posing an object over time.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "animator_fixture.h"
+
+namespace bc::test {
+namespace {
+
+TEST(KeyframeCurveTest, LinearBetweenKeysAndFlatOutside) {
+    AnimationCurve curve{{3, 30}, {0, 0}, {1, 10}};  // given out of order on purpose
+    struct Case {
+        float time, value;
+    };
+    for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{0.5f, 5}, Case{1, 10}, Case{2, 20},
+                          Case{3, 30}, Case{7, 30}}) {
+        EXPECT_FLOAT_EQ(curve.evaluate(c.time), c.value) << "at " << c.time;
+    }
+}
+
+TEST(KeyframeCurveTest, KeysAreReplacedAtTheSameTimeAndNonNumbersRefused) {
+    AnimationCurve curve;
+    EXPECT_EQ(curve.evaluate(1), 0.0f) << "an empty curve reads zero";
+    curve.addKey(1, 5);
+    EXPECT_FLOAT_EQ(curve.evaluate(-3), 5) << "one key is a constant";
+    curve.addKey(1, 8);
+    EXPECT_EQ(curve.keys().size(), 1u);
+    EXPECT_FALSE(curve.addKey(std::numeric_limits<float>::quiet_NaN(), 1));
+    EXPECT_FALSE(curve.addKey(std::numeric_limits<float>::infinity(), 1));
+    EXPECT_EQ(curve.keys().size(), 1u);
+    EXPECT_FLOAT_EQ(curve.evaluate(4), 8);
+}
+
+TEST(KeyframeCurveTest, Vec3CurveInterpolatesEachAxis) {
+    Vec3Curve curve{{0, {0, 10, -2}}, {2, {4, 0, 2}}};
+    EXPECT_EQ(curve.evaluate(1), (Vec3{2, 5, 0}));
+}
+
+TEST(AnimationClipTest, ClipTimeWrapsWhenLoopingAndHoldsOtherwise) {
+    AnimationClip looping{.name = "spin", .duration = 2, .loop = true};
+    AnimationClip once{.name = "pop", .duration = 2};
+    struct Case {
+        double seconds;
+        float looping, once;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{0.5, 0.5f, 0.5f}, Case{2, 0, 2}, Case{5.5, 1.5f, 2},
+                          Case{-1, 0, 0}}) {
+        EXPECT_FLOAT_EQ(looping.clipTime(c.seconds), c.looping) << c.seconds;
+        EXPECT_FLOAT_EQ(once.clipTime(c.seconds), c.once) << c.seconds;
+    }
+    AnimationClip empty{.name = "wait", .duration = 0, .loop = true};
+    EXPECT_EQ(empty.clipTime(3), 0.0f);
+}
+
+TEST(AnimationClipTest, ValidateNamesTheFault) {
+    auto clip = [] { return AnimationClip{.name = "c", .duration = 1}; };
+    struct Case {
+        const char* what;
+        AnimationClip clip;
+        const char* expected;  // nullptr: valid
+    };
+    AnimationClip negative = clip();
+    negative.duration = -1;
+    AnimationClip notANumber = clip();
+    notANumber.duration = std::numeric_limits<float>::quiet_NaN();
+    AnimationClip lateEvent = clip();
+    lateEvent.addEvent(1.5f, "Hide");
+    AnimationClip earlyEvent = clip();
+    earlyEvent.addEvent(-0.1f, "Hide");
+    AnimationClip silentEvent = clip();
+    silentEvent.events.push_back({});
+    AnimationClip unnamedValue = clip();
+    unnamedValue.addValue("", AnimationCurve{{0, 1}});
+    AnimationClip keylessValue = clip();
+    keylessValue.addValue("alpha", {});
+    AnimationClip keylessScale = clip();
+    keylessScale.localScale = Vec3Curve{};
+    AnimationClip fine = clip();
+    fine.addEvent(1, "Hide").addEvent(0, "Show").addValue("alpha", AnimationCurve{{0, 1}});
+    fine.localScale = Vec3Curve{{0, Vec3::one()}};
+
+    for (const Case& c :
+         {Case{"negative duration", negative, "duration"},
+          Case{"duration not a number", notANumber, "duration"},
+          Case{"event after the end", lateEvent, "outside the clip"},
+          Case{"event before the start", earlyEvent, "outside the clip"},
+          Case{"event without operation", silentEvent, "names no operation"},
+          Case{"value without name", unnamedValue, "has no name"},
+          Case{"value without keys", keylessValue, "has no keys"},
+          Case{"scale without keys", keylessScale, "without keys"}, Case{"valid", fine, nullptr}}) {
+        const std::string problem = c.clip.validate();
+        if (c.expected) {
+            EXPECT_NE(problem.find(c.expected), std::string::npos) << c.what << ": " << problem;
+        } else {
+            EXPECT_EQ(problem, "") << c.what;
+        }
+    }
+}
+
+// The clip drives the object it plays on: position, rotation, scale and named values.
+TEST_F(AnimatorFixture, LoopingClipPosesTheObjectAndWraps) {
+    AnimationClip bob{.name = "bob", .duration = 1, .loop = true};
+    bob.localPosition = Vec3Curve{{0, {0, 0, 0}}, {1, {0, 8, 0}}};
+    bob.localEulerAngles = Vec3Curve{{0, {0, 0, 0}}, {1, {0, 80, 0}}};
+    bob.localScale = Vec3Curve{{0, {1, 1, 1}}, {1, {3, 3, 3}}};
+    bob.addValue("offset", AnimationCurve{{0, 0}, {1, 4}});
+    makeAnimator(AnimatorController{.name = "prop"}.addState("Bob", bob));
+
+    struct Case {
+        int frames;      // to run before the check
+        float expected;  // fraction of the pass reached
+    };
+    for (const Case& c : {Case{2, 0.25f}, Case{2, 0.5f}, Case{4, 0.0f}, Case{3, 0.375f}}) {
+        frames(c.frames);
+        const Transform& t = object->transform();
+        EXPECT_NEAR(t.localPosition().y, 8 * c.expected, 1e-4) << animator->stateSeconds();
+        EXPECT_NEAR(t.localEulerAngles().y, 80 * c.expected, 1e-3);
+        EXPECT_NEAR(t.localScale().x, 1 + 2 * c.expected, 1e-4);
+        EXPECT_NEAR(animator->animatedValue("offset"), 4 * c.expected, 1e-4);
+    }
+    EXPECT_FLOAT_EQ(animator->normalizedTime(), 1.375f) << "normalized time counts the passes";
+    EXPECT_EQ(animator->animatedValue("missing", -1), -1);
+}
+
+TEST_F(AnimatorFixture, OnceClipHoldsItsLastPoseAndLeavesUnanimatedPartsAlone) {
+    AnimationClip rise{.name = "rise", .duration = 0.5f};
+    rise.localPosition = Vec3Curve{{0, {0, 0, 0}}, {0.5f, {0, 2, 0}}};
+    makeAnimator(AnimatorController{.name = "prop"}.addState("Rise", rise));
+    object->transform().setLocalScale({2, 2, 2});
+    frames(10);
+    EXPECT_FLOAT_EQ(object->transform().localPosition().y, 2);
+    EXPECT_EQ(object->transform().localScale(), (Vec3{2, 2, 2}));
+    EXPECT_GT(animator->normalizedTime(), 1.0f);
+}
+
+}  // namespace
+}  // namespace bc::test
