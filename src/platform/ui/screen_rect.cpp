@@ -1,0 +1,42 @@
+#include "platform/ui/screen_rect.h"
+
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace bc {
+
+Canvas* rootCanvasOf(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (auto* c = t->gameObject().getComponent<Canvas>()) root = c;
+    }
+    return root;
+}
+
+UiFrame childFrame(const UiFrame& parent, const GameObject& child) {
+    if (auto* rt = child.getComponent<RectTransform>()) return rt->frameIn(parent);
+    return parent;
+}
+
+std::optional<UiFrame> frameOf(const GameObject& object) {
+    Canvas* canvas = rootCanvasOf(object);
+    if (!canvas) return std::nullopt;
+    std::vector<const GameObject*> chain;  // from the object up to, not including, the canvas
+    for (const Transform* t = &object.transform(); t && &t->gameObject() != &canvas->gameObject();
+         t = t->parent()) {
+        chain.push_back(&t->gameObject());
+    }
+    UiFrame frame = canvasFrame();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) frame = childFrame(frame, **it);
+    return frame;
+}
+
+std::optional<UiRect> rectOf(const GameObject& object) {
+    if (auto frame = frameOf(object)) return frame->screenRect();
+    return std::nullopt;
+}
+
+}  // namespace bc
