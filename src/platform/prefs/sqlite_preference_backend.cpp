@@ -1,0 +1,370 @@
+#include "platform/prefs/sqlite_preference_backend.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/engine/log.h"
+#include "platform/prefs/damaged_file.h"
+
+namespace bc {
+namespace {
+
+// Marks the file as ours in the SQLite header, so another program's database is told apart
+// even when it happens to have a table of the same name.
+constexpr int64_t kApplicationId = 0x42726331;  // "Brc1"
+constexpr int64_t kSchemaVersion = 1;
+
+std::string createSchemaSql() {
+    return str(
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE preferences ("
+        "  key TEXT PRIMARY KEY NOT NULL,"
+        "  type TEXT NOT NULL,"
+        "  value"
+        ") WITHOUT ROWID;"
+        "PRAGMA application_id = ",
+        kApplicationId, ";", "PRAGMA user_version = ", kSchemaVersion, ";", "COMMIT;");
+}
+
+enum class Verdict { Usable, Fresh, Damaged, Foreign, Unavailable };
+
+struct Inspection {
+    Verdict verdict;
+    std::string detail;
+};
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+Inspection failed(sqlite3* db, int rc, const char* doing) {
+    return {isDamage(rc) ? Verdict::Damaged : Verdict::Unavailable,
+            str(doing, ": ", sqliteError(db))};
+}
+
+// Text read from a file of unknown origin, made safe for one log line.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 40)) {
+        out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    }
+    return out;
+}
+
+bool queryInteger(sqlite3* db, const char* sql, int64_t& value, int& rc) {
+    SqliteStatement s(db, sql);
+    if (!s.ok()) {
+        rc = s.prepareResult();
+        return false;
+    }
+    rc = s.step();
+    if (rc != SQLITE_ROW) return false;
+    value = s.columnInt(0);
+    return true;
+}
+
+// Open + a cheap integrity check + the schema: is this our database, someone else's, or
+// damaged? Reads only; a foreign file is left exactly as it was found.
+Inspection inspect(sqlite3* db) {
+    {
+        SqliteStatement check(db, "PRAGMA quick_check(1)");
+        if (!check.ok()) return failed(db, check.prepareResult(), "reading");
+        const int rc = check.step();
+        if (rc != SQLITE_ROW) return failed(db, rc, "checking");
+        const std::string answer = check.columnText(0);
+        if (answer != "ok") return {Verdict::Damaged, "integrity check: " + printable(answer)};
+    }
+
+    int64_t applicationId = 0, version = 0;
+    int rc = SQLITE_OK;
+    if (!queryInteger(db, "PRAGMA application_id", applicationId, rc)) {
+        return failed(db, rc, "reading the header");
+    }
+    if (!queryInteger(db, "PRAGMA user_version", version, rc)) {
+        return failed(db, rc, "reading the header");
+    }
+    if (applicationId != 0 && applicationId != kApplicationId) {
+        return {Verdict::Foreign,
+                str("it belongs to another program (application id ", applicationId, ")")};
+    }
+    if (version > kSchemaVersion) {
+        return {Verdict::Foreign,
+                str("it has schema version ", version, ", newer than ", kSchemaVersion)};
+    }
+
+    bool haveTable = false;
+    {
+        SqliteStatement objects(db, "SELECT type, name FROM sqlite_schema");
+        if (!objects.ok()) return failed(db, objects.prepareResult(), "reading the schema");
+        while ((rc = objects.step()) == SQLITE_ROW) {
+            const std::string type = objects.columnText(0), name = objects.columnText(1);
+            if (type == "table" && name == "preferences") {
+                haveTable = true;
+            } else if (name.rfind("sqlite_", 0) != 0) {
+                return {Verdict::Foreign, str("it holds ", printable(type), " \"", printable(name),
+                                              "\" of another program")};
+            }
+        }
+        if (rc != SQLITE_DONE) return failed(db, rc, "reading the schema");
+    }
+    if (!haveTable) return {Verdict::Fresh, ""};
+
+    SqliteStatement columns(db, "SELECT name FROM pragma_table_info('preferences')");
+    if (!columns.ok()) return failed(db, columns.prepareResult(), "reading the schema");
+    std::string names;
+    while ((rc = columns.step()) == SQLITE_ROW) {
+        if (!names.empty()) names += ",";
+        names += columns.columnText(0);
+    }
+    if (rc != SQLITE_DONE) return failed(db, rc, "reading the schema");
+    if (names != "key,type,value") {
+        return {Verdict::Foreign, str("its preferences table has columns ", printable(names))};
+    }
+    return {Verdict::Usable, ""};
+}
+
+SqliteConnection connect(const std::filesystem::path& file, int flags, std::string& error) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    SqliteConnection db(raw);
+    if (rc != SQLITE_OK) {
+        error = str("cannot open: ", raw ? sqliteError(raw) : std::string(sqlite3_errstr(rc)));
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    return db;
+}
+
+// Looks through a read-only connection first, so that a file which turns out damaged or
+// foreign is kept exactly as found: a writer closing it would checkpoint its journal into it.
+Inspection inspectFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {Verdict::Fresh, ""};
+    std::string error;
+    SqliteConnection look = connect(file, SQLITE_OPEN_READONLY, error);
+    Inspection found = look ? inspect(look.get()) : Inspection{Verdict::Unavailable, error};
+    look.reset();
+    if (found.verdict != Verdict::Unavailable) return found;
+    // A reader may not roll back a hot journal left by a crash; a writer may.
+    look = connect(file, SQLITE_OPEN_READWRITE, error);
+    return look ? inspect(look.get()) : Inspection{Verdict::Unavailable, error};
+}
+
+// WAL with synchronous=NORMAL, or a rollback journal with FULL where WAL is refused; then the
+// table, when the file is new. Returns a SQLite code.
+int configure(sqlite3* db, bool fresh, Log& log, const std::filesystem::path& file) {
+    SqliteStatement mode(db, "PRAGMA journal_mode = WAL");
+    if (!mode.ok()) return mode.prepareResult();
+    int rc = mode.step();
+    if (rc != SQLITE_ROW) return rc;
+    const bool wal = mode.columnText(0) == "wal";
+    mode = SqliteStatement();
+    if (!wal) {
+        log.warn(str("preferences: ", file.string(),
+                     " cannot use write-ahead logging here; using a synced rollback journal"));
+    }
+    rc = sqliteExecute(db, wal ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
+    if (rc != SQLITE_OK) return rc;
+    if (fresh) {
+        rc = sqliteExecute(db, createSchemaSql().c_str());
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqliteExecute(db, "ROLLBACK");
+    }
+    return rc;
+}
+
+}  // namespace
+
+SqlitePreferenceBackend::SqlitePreferenceBackend(std::filesystem::path file, SqliteConnection db)
+    : file_(std::move(file)), db_(std::move(db)) {}
+
+SqliteOpenResult SqlitePreferenceBackend::openInFolder(const std::filesystem::path& folder,
+                                                       Log& log) {
+    return open(folder / kPreferenceFileName, log);
+}
+
+SqliteOpenResult SqlitePreferenceBackend::open(const std::filesystem::path& file, Log& log) {
+    SqliteOpenResult result;
+    // A second round only follows moving a bad file aside; the file it then opens is new.
+    for (int round = 0; round < 2; ++round) {
+        Inspection found = inspectFile(file);
+        if (found.verdict == Verdict::Usable || found.verdict == Verdict::Fresh) {
+            bool damaged = false;
+            result.backend =
+                attach(file, found.verdict == Verdict::Fresh, log, damaged, found.detail);
+            if (result.backend) return result;
+            found.verdict = damaged ? Verdict::Damaged : Verdict::Unavailable;
+        }
+        if (found.verdict == Verdict::Unavailable || round == 1) {
+            result.error = str("cannot use ", file.string(), ": ", found.detail);
+            return result;
+        }
+
+        MoveAsideResult moved = moveDamagedAside(file);
+        if (!moved.ok) {
+            result.error = str(file.string(), " is unusable (", found.detail,
+                               ") and could not be moved aside: ", moved.error);
+            return result;
+        }
+        result.damagedCopy = moved.movedTo;
+        log.error(str("preferences: ", file.string(),
+                      found.verdict == Verdict::Foreign ? " is not a preferences database ("
+                                                        : " was damaged (",
+                      found.detail, "); kept as ", moved.movedTo.filename().string(),
+                      "; starting with empty preferences"));
+    }
+    return result;
+}
+
+std::unique_ptr<SqlitePreferenceBackend> SqlitePreferenceBackend::attach(
+    const std::filesystem::path& file, bool fresh, Log& log, bool& damaged, std::string& problem) {
+    SqliteConnection db = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem);
+    if (!db) return nullptr;
+    auto refuse = [&](const Inspection& why) {
+        damaged = why.verdict == Verdict::Damaged;
+        problem = why.detail;
+        return nullptr;
+    };
+    if (const int rc = configure(db.get(), fresh, log, file); rc != SQLITE_OK) {
+        return refuse(failed(db.get(), rc, "preparing the database"));
+    }
+    const bool readOnly = sqlite3_db_readonly(db.get(), "main") == 1;
+    std::unique_ptr<SqlitePreferenceBackend> backend(
+        new SqlitePreferenceBackend(file, std::move(db)));
+    sqlite3* raw = backend->db_.get();
+    if (!backend->prepareStatements()) {
+        return refuse(failed(raw, sqlite3_errcode(raw), "preparing statements"));
+    }
+    PreferenceMap loaded;
+    int skipped = 0, code = SQLITE_OK;
+    if (BackendResult read = backend->readAll(loaded, skipped, code); !read.ok) {
+        return refuse({isDamage(code) ? Verdict::Damaged : Verdict::Unavailable, read.error});
+    }
+    if (skipped > 0) {
+        log.warn(str("preferences: ignored ", skipped, " unreadable entr",
+                     skipped == 1 ? "y" : "ies", " in ", file.string()));
+    }
+    if (readOnly) {
+        log.warn(str("preferences: ", file.string(), " is read-only; changes will not be saved"));
+    }
+    backend->loadedAtOpen_ = std::move(loaded);
+    return backend;
+}
+
+bool SqlitePreferenceBackend::prepareStatements() {
+    sqlite3* db = db_.get();
+    select_ = SqliteStatement(db, "SELECT key, type, value FROM preferences");
+    upsert_ = SqliteStatement(
+        db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
+    erase_ = SqliteStatement(db, "DELETE FROM preferences WHERE key = ?");
+    clear_ = SqliteStatement(db, "DELETE FROM preferences");
+    return select_.ok() && upsert_.ok() && erase_.ok() && clear_.ok();
+}
+
+BackendResult SqlitePreferenceBackend::readAll(PreferenceMap& into, int& skipped, int& code) {
+    into.clear();
+    skipped = 0;
+    int rc;
+    while ((rc = select_.step()) == SQLITE_ROW) {
+        PreferenceType type;
+        if (select_.columnType(0) != SQLITE_TEXT ||
+            !preferenceTypeFromName(select_.columnText(1), type)) {
+            ++skipped;
+            continue;
+        }
+        const int storage = select_.columnType(2);
+        std::optional<PreferenceValue> value;
+        switch (type) {
+            case PreferenceType::Int:
+                if (storage == SQLITE_INTEGER) {
+                    const int64_t i = select_.columnInt(2);
+                    if (i >= std::numeric_limits<int>::min() &&
+                        i <= std::numeric_limits<int>::max()) {
+                        value = static_cast<int>(i);
+                    }
+                }
+                break;
+            case PreferenceType::Float:
+                if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) {
+                    const double d = select_.columnDouble(2);
+                    if (std::isinf(d) || std::fabs(d) <= std::numeric_limits<float>::max()) {
+                        value = static_cast<float>(d);
+                    }
+                }
+                break;
+            case PreferenceType::String:
+                if (storage == SQLITE_TEXT) value = select_.columnText(2);
+                break;
+        }
+        if (!value) {
+            ++skipped;
+            continue;
+        }
+        into.insert_or_assign(select_.columnText(0), std::move(*value));
+    }
+    if (rc != SQLITE_DONE) {
+        std::string why = str("reading the table: ", sqliteError(db_.get()));
+        select_.reset();
+        into.clear();
+        code = rc;
+        return BackendResult::failure(std::move(why));
+    }
+    select_.reset();
+    code = SQLITE_OK;
+    return {};
+}
+
+BackendResult SqlitePreferenceBackend::loadAll(PreferenceMap& into) {
+    if (loadedAtOpen_) {
+        into = std::move(*loadedAtOpen_);
+        loadedAtOpen_.reset();
+        return {};
+    }
+    int skipped = 0, code = SQLITE_OK;
+    return readAll(into, skipped, code);
+}
+
+BackendResult SqlitePreferenceBackend::fail(std::string_view what, SqliteStatement* statement) {
+    // The message first: resetting the statement or rolling back may replace it.
+    std::string message = str(what, ": ", sqliteError(db_.get()));
+    if (statement) statement->reset();
+    if (!sqlite3_get_autocommit(db_.get())) sqliteExecute(db_.get(), "ROLLBACK");
+    return BackendResult::failure(std::move(message));
+}
+
+BackendResult SqlitePreferenceBackend::commit(const PreferenceBatch& batch) {
+    sqlite3* db = db_.get();
+    if (sqliteExecute(db, "BEGIN IMMEDIATE") != SQLITE_OK) return fail("starting a transaction");
+    if (batch.clearAll) {
+        if (clear_.step() != SQLITE_DONE) return fail("deleting all keys", &clear_);
+        clear_.reset();
+    }
+    for (const auto& change : batch.changes) {
+        SqliteStatement& s = change.value ? upsert_ : erase_;
+        s.bindText(1, change.key);
+        if (change.value) {
+            s.bindText(2, preferenceTypeName(preferenceTypeOf(*change.value)));
+            if (const int* i = std::get_if<int>(&*change.value)) {
+                s.bindInt(3, *i);
+            } else if (const float* f = std::get_if<float>(&*change.value)) {
+                s.bindDouble(3, *f);
+            } else {
+                s.bindText(3, std::get<std::string>(*change.value));
+            }
+        }
+        if (s.step() != SQLITE_DONE) return fail("writing a key", &s);
+        s.reset();
+    }
+    if (sqliteExecute(db, "COMMIT") != SQLITE_OK) return fail("committing");
+    return {};
+}
+
+BackendResult SqlitePreferenceBackend::makeDurable() {
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) return BackendResult::failure(str("checkpoint: ", sqliteError(db_.get())));
+    return {};
+}
+
+}  // namespace bc
