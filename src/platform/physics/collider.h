@@ -1,0 +1,46 @@
+#pragma once
+// A solid or trigger volume on a scene object. The physics world reports its contacts to the
+// object (and to the object of its body) through the contact callbacks. Its placement follows
+// the object's transform; its tag and layer are the object's.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/physics/geometry.h"
+
+namespace bc {
+
+class Rigidbody;
+class PhysicsWorld;
+
+class Collider : public Component {
+  public:
+    // A trigger reports overlaps and never pushes or is pushed.
+    bool isTrigger = false;
+
+    // The body that moves this collider: the nearest Rigidbody on this object or an ancestor,
+    // or nullptr when there is none or the nearest one is disabled. For use within the call;
+    // hold a Ref to keep it.
+    Rigidbody* attachedRigidbody() const;
+
+    const std::string& tag() const;
+    int layer() const;
+
+    // The collider in world space as its transform places it now.
+    virtual WorldShape worldShape() const = 0;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    friend class PhysicsWorld;
+
+    uint64_t registration_ = 0;  // 0 while not tracked; new for every registration
+    size_t slot_ = 0;            // index in the world's collider list
+    bool reportedBadShape_ = false;
+};
+
+}  // namespace bc

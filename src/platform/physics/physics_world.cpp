@@ -1,0 +1,417 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/physics/collision.h"
+
+namespace bc {
+
+namespace {
+
+// Solid pairs are pushed apart to this much overlap, not to none, so a box resting on
+// another keeps touching it and does not report a fresh collision every other step.
+constexpr float kPenetrationSlop = 0.005f;
+// A body this close above the ground still counts as standing on it (for friction).
+constexpr float kGroundTolerance = 1e-3f;
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The shape as this step's push-apart has moved it so far.
+const WorldShape& placed(const WorldShape& shape, const auto* body, WorldShape& scratch) {
+    if (!body || (body->shift.x == 0 && body->shift.y == 0 && body->shift.z == 0)) return shape;
+    scratch = shape.translated(body->shift);
+    return scratch;
+}
+
+bool liveReceiver(const GameObject& object) {
+    return object.activeInHierarchy() && !object.isDestroying();
+}
+
+}  // namespace
+
+// ---- settings
+
+void PhysicsWorld::warn(std::string text) const {
+    if (log_) log_->warn(std::move(text));
+}
+
+void PhysicsWorld::setGravity(Vec3 gravity) {
+    if (!finite(gravity)) {
+        warn("physics: gravity is not finite; kept the old one");
+        return;
+    }
+    gravity_ = gravity;
+}
+
+void PhysicsWorld::setGroundHeight(float height) {
+    if (!std::isfinite(height)) {
+        warn(str("physics: ground height ", height, " is not finite; kept ", groundHeight_));
+        return;
+    }
+    groundHeight_ = height;
+}
+
+void PhysicsWorld::setGroundFriction(float friction) {
+    if (!std::isfinite(friction) || friction < 0) {
+        warn(str("physics: ground friction ", friction, " must not be negative; kept ",
+                 groundFriction_));
+        return;
+    }
+    groundFriction_ = friction;
+}
+
+// ---- membership
+
+void PhysicsWorld::addCollider(Collider& collider) {
+    if (collider.registration_ != 0) return;
+    borrowLog(collider.log());
+    collider.registration_ = nextRegistration_++;
+    collider.slot_ = colliders_.size();
+    colliders_.emplace_back(collider);
+    broadphase_.invalidate();
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+    if (collider.registration_ == 0) return;
+    collider.registration_ = 0;
+    const size_t slot = collider.slot_;
+    if (slot >= colliders_.size() || colliders_[slot].get() != &collider) return;
+    if (slot + 1 != colliders_.size()) {
+        colliders_[slot] = std::move(colliders_.back());
+        if (Collider* moved = colliders_[slot].get()) moved->slot_ = slot;
+    }
+    colliders_.pop_back();
+    broadphase_.invalidate();
+}
+
+void PhysicsWorld::addBody(Rigidbody& body) {
+    if (body.registered_) return;
+    borrowLog(body.log());
+    body.registered_ = true;
+    body.slot_ = bodies_.size();
+    bodies_.emplace_back(body);
+}
+
+void PhysicsWorld::removeBody(Rigidbody& body) {
+    if (!body.registered_) return;
+    body.registered_ = false;
+    const size_t slot = body.slot_;
+    if (slot >= bodies_.size() || bodies_[slot].get() != &body) return;
+    if (slot + 1 != bodies_.size()) {
+        bodies_[slot] = std::move(bodies_.back());
+        if (Rigidbody* moved = bodies_[slot].get()) moved->slot_ = slot;
+    }
+    bodies_.pop_back();
+}
+
+// Members leave through OnDisable / OnDestroy, so an emptied Ref means one was freed some
+// other way; drop it rather than trip over it.
+void PhysicsWorld::dropReleasedRefs() {
+    auto hasEmpty = [](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& r) { return !r; });
+    };
+    if (hasEmpty(colliders_)) {
+        std::erase_if(colliders_, [](const Ref<Collider>& c) { return !c; });
+        for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->slot_ = i;
+        broadphase_.invalidate();
+    }
+    if (hasEmpty(bodies_)) {
+        std::erase_if(bodies_, [](const Ref<Rigidbody>& b) { return !b; });
+        for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
+    }
+}
+
+// ---- the step
+
+void PhysicsWorld::fixedStep(double step) {
+    const float dt = static_cast<float>(step);
+    if (!(dt > 0) || !std::isfinite(dt)) return;
+    dropReleasedRefs();
+    integrate(dt);
+    gatherProxies();
+    restOnGround(dt);
+    findTouches();
+    applyShifts();
+
+    // Callbacks come last, from a list of their own: they may add, remove, deactivate or
+    // destroy anything, the world's lists included.
+    std::vector<Enter> enters;
+    enters.swap(enters_);
+    for (const Enter& enter : enters) deliver(enter);
+    enters.clear();
+    if (enters_.empty()) enters_.swap(enters);  // keep the memory for the next step
+}
+
+void PhysicsWorld::integrate(float dt) {
+    bodySteps_.assign(bodies_.size(), BodyStep{});
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& body = *bodies_[i];
+        BodyStep& s = bodySteps_[i];
+        s.dynamic = !body.isKinematic;
+        if (!s.dynamic) continue;
+        s.inverseMass = 1.0f / body.mass_;
+        Vec3 v = body.velocity_;
+        if (body.useGravity) v += gravity_ * dt;
+        if (body.drag_ > 0) v *= std::max(0.0f, 1.0f - body.drag_ * dt);
+        body.velocity_ = v;
+        if (v.x != 0 || v.y != 0 || v.z != 0) body.transform().translate(v * dt);
+    }
+}
+
+void PhysicsWorld::gatherProxies() {
+    const size_t n = colliders_.size();
+    proxies_.resize(n);
+    bounds_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        Collider& collider = *colliders_[i];
+        Proxy& p = proxies_[i];
+        p = Proxy{};
+        p.collider = &collider;
+        p.shape = collider.worldShape();
+        if (!p.shape.isFinite()) {
+            if (!collider.reportedBadShape_) {
+                collider.log().warn(str("collider on '", collider.name(),
+                                        "': its placement is not finite; it is left out"));
+                collider.reportedBadShape_ = true;
+            }
+            bounds_[i] = Aabb::empty();
+            continue;
+        }
+        collider.reportedBadShape_ = false;
+        p.usable = true;
+        p.trigger = collider.isTrigger;
+        bounds_[i] = p.shape.bounds();
+        Rigidbody* body = collider.attachedRigidbody();
+        if (!body || !body->registered_) continue;
+        p.body = static_cast<int>(body->slot_);
+        if (p.trigger) continue;
+        BodyStep& s = bodySteps_[body->slot_];
+        s.lowest = s.hasSolid ? std::min(s.lowest, bounds_[i].min.y) : bounds_[i].min.y;
+        s.hasSolid = true;
+    }
+}
+
+void PhysicsWorld::restOnGround(float dt) {
+    bool lifted = false;
+    const float frictionLoss = groundFriction_ * gravity_.length() * dt;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        BodyStep& s = bodySteps_[i];
+        if (!s.dynamic) continue;
+        Rigidbody& body = *bodies_[i];
+        const float lowest = s.hasSolid ? s.lowest : body.transform().position().y;
+        if (!std::isfinite(lowest) || lowest > groundHeight_ + kGroundTolerance) continue;
+        if (lowest < groundHeight_) {
+            s.lift = groundHeight_ - lowest;
+            body.transform().translate({0, s.lift, 0});
+            lifted = true;
+        }
+        Vec3& v = body.velocity_;
+        if (v.y > 0) continue;  // leaving the ground: no grip
+        v.y = 0;
+        const float speed = std::sqrt(v.x * v.x + v.z * v.z);
+        if (speed > 0) {
+            const float keep = speed > frictionLoss ? (speed - frictionLoss) / speed : 0.0f;
+            v.x *= keep;
+            v.z *= keep;
+        }
+    }
+    if (!lifted) return;
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        Proxy& p = proxies_[i];
+        if (!p.usable || p.body < 0) continue;
+        const float lift = bodySteps_[static_cast<size_t>(p.body)].lift;
+        if (lift == 0) continue;
+        p.shape = p.shape.translated({0, lift, 0});
+        bounds_[i].min.y += lift;
+        bounds_[i].max.y += lift;
+    }
+}
+
+void PhysicsWorld::findTouches() {
+    candidates_.clear();
+    broadphase_.findPairs(bounds_, candidates_);
+
+    // Pairs are resolved in the broadphase's order, which is the same on every run of the
+    // same scene, so the push-apart is deterministic.
+    touches_.clear();
+    for (const auto& [i, j] : candidates_) {
+        const Proxy& p = proxies_[i];
+        const Proxy& q = proxies_[j];
+        if (!p.usable || !q.usable) continue;
+        if (p.body < 0 && q.body < 0) continue;  // scenery meets scenery: nothing to tell
+        if (p.body == q.body) continue;          // parts of one body
+        const bool trigger = p.trigger || q.trigger;
+        if (!trigger) {
+            const bool dynamicP = p.body >= 0 && bodySteps_[static_cast<size_t>(p.body)].dynamic;
+            const bool dynamicQ = q.body >= 0 && bodySteps_[static_cast<size_t>(q.body)].dynamic;
+            if (!dynamicP && !dynamicQ) continue;
+        }
+        const bool pFirst = p.collider->registration_ < q.collider->registration_;
+        const uint32_t ia = pFirst ? i : j;
+        const uint32_t ib = pFirst ? j : i;
+        const Proxy& a = proxies_[ia];
+        const Proxy& b = proxies_[ib];
+        const BodyStep* sa = a.body >= 0 ? &bodySteps_[static_cast<size_t>(a.body)] : nullptr;
+        const BodyStep* sb = b.body >= 0 ? &bodySteps_[static_cast<size_t>(b.body)] : nullptr;
+        WorldShape movedA, movedB;
+        const WorldShape& shapeA = placed(a.shape, sa, movedA);
+        const WorldShape& shapeB = placed(b.shape, sb, movedB);
+        Touch touch{
+            a.collider->registration_, b.collider->registration_, ia, ib, trigger, {}, {}, {}};
+        if (trigger) {
+            if (!overlaps(shapeA, shapeB)) continue;
+        } else {
+            const auto contact = intersect(shapeA, shapeB);
+            if (!contact) continue;
+            touch.contact = *contact;
+        }
+        if (sa) touch.velocityA = bodies_[static_cast<size_t>(a.body)]->velocity_;
+        if (sb) touch.velocityB = bodies_[static_cast<size_t>(b.body)]->velocity_;
+        touches_.push_back(touch);
+        if (!trigger) respond(touch);
+    }
+
+    // Entries are the pairs that touch now and did not at the last step.
+    touchKeys_.clear();
+    for (uint32_t k = 0; k < touches_.size(); ++k) {
+        touchKeys_.push_back({touches_[k].first, touches_[k].second, k});
+    }
+    std::sort(touchKeys_.begin(), touchKeys_.end());
+    nextTouching_.clear();
+    size_t previous = 0;
+    for (const TouchKey& key : touchKeys_) {
+        const std::pair<uint64_t, uint64_t> pair{key.first, key.second};
+        while (previous < touching_.size() && touching_[previous] < pair) ++previous;
+        if (previous == touching_.size() || touching_[previous] != pair) {
+            noteEnter(touches_[key.touch]);
+        }
+        nextTouching_.push_back(pair);
+    }
+    touching_.swap(nextTouching_);
+}
+
+void PhysicsWorld::noteEnter(const Touch& touch) {
+    const Proxy& a = proxies_[touch.a];
+    const Proxy& b = proxies_[touch.b];
+    Enter e;
+    e.trigger = touch.trigger;
+    e.a = Ref<Collider>(a.collider);
+    e.b = Ref<Collider>(b.collider);
+    e.registrationA = touch.first;
+    e.registrationB = touch.second;
+    if (a.body >= 0) e.bodyA = bodies_[static_cast<size_t>(a.body)];
+    if (b.body >= 0) e.bodyB = bodies_[static_cast<size_t>(b.body)];
+    e.velocityA = touch.velocityA;
+    e.velocityB = touch.velocityB;
+    e.contact = touch.contact;
+    enters_.push_back(std::move(e));
+}
+
+void PhysicsWorld::respond(const Touch& touch) {
+    const Contact& contact = touch.contact;
+    const int ia = proxies_[touch.a].body;
+    const int ib = proxies_[touch.b].body;
+    BodyStep* sa = ia >= 0 ? &bodySteps_[static_cast<size_t>(ia)] : nullptr;
+    BodyStep* sb = ib >= 0 ? &bodySteps_[static_cast<size_t>(ib)] : nullptr;
+    // Kinematic bodies and scenery have no inverse mass: they push and are never pushed.
+    const float wa = sa && sa->dynamic ? sa->inverseMass : 0.0f;
+    const float wb = sb && sb->dynamic ? sb->inverseMass : 0.0f;
+    const float total = wa + wb;
+    if (total <= 0) return;
+    const Vec3 n = contact.normal;
+
+    const float correction = contact.depth - kPenetrationSlop;
+    if (correction > 0) {
+        if (wa > 0) sa->shift += n * (correction * wa / total);
+        if (wb > 0) sb->shift -= n * (correction * wb / total);
+    }
+
+    // No bounce: the closing speed along the normal is taken out, shared by inverse mass.
+    Rigidbody* ra = ia >= 0 ? bodies_[static_cast<size_t>(ia)].get() : nullptr;
+    Rigidbody* rb = ib >= 0 ? bodies_[static_cast<size_t>(ib)].get() : nullptr;
+    const Vec3 va = ra ? ra->velocity_ : Vec3{};
+    const Vec3 vb = rb ? rb->velocity_ : Vec3{};
+    const float closing = dot(va - vb, n);
+    if (closing >= 0) return;
+    const float impulse = -closing / total;
+    if (wa > 0) ra->velocity_ += n * (impulse * wa);
+    if (wb > 0) rb->velocity_ -= n * (impulse * wb);
+}
+
+void PhysicsWorld::applyShifts() {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        const Vec3 shift = bodySteps_[i].shift;
+        if (shift.x != 0 || shift.y != 0 || shift.z != 0) bodies_[i]->transform().translate(shift);
+    }
+}
+
+// ---- callbacks
+
+void PhysicsWorld::deliver(const Enter& enter) {
+    deliverSide(enter, true);
+    deliverSide(enter, false);
+}
+
+void PhysicsWorld::deliverSide(const Enter& enter, bool sideA) {
+    const Ref<Collider>& self = sideA ? enter.a : enter.b;
+    const Ref<Collider>& other = sideA ? enter.b : enter.a;
+    const uint64_t registration = sideA ? enter.registrationA : enter.registrationB;
+    if (!self || !other) return;
+    // Still the same membership (not disabled, or disabled and re-enabled, since the step).
+    if (self->registration_ != registration || !liveReceiver(self->gameObject())) return;
+
+    Ref<GameObject> own(self->gameObject());
+    const Ref<Rigidbody>& ownBody = sideA ? enter.bodyA : enter.bodyB;
+    Ref<GameObject> bodyObject;
+    if (ownBody && &ownBody->gameObject() != own.get())
+        bodyObject = Ref<GameObject>(ownBody->gameObject());
+
+    if (enter.trigger) {
+        own->sendTriggerEnter(*other);
+        if (bodyObject && other && liveReceiver(*bodyObject)) bodyObject->sendTriggerEnter(*other);
+        return;
+    }
+    Collision collision;
+    collision.collider = other;
+    collision.gameObject = Ref<GameObject>(other->gameObject());
+    collision.rigidbody = sideA ? enter.bodyB : enter.bodyA;
+    collision.relativeVelocity =
+        sideA ? enter.velocityA - enter.velocityB : enter.velocityB - enter.velocityA;
+    collision.contactPoint = enter.contact.point;
+    collision.normal = sideA ? enter.contact.normal : -enter.contact.normal;
+    own->sendCollisionEnter(collision);
+    if (bodyObject && liveReceiver(*bodyObject)) bodyObject->sendCollisionEnter(collision);
+}
+
+// ---- queries
+
+std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 centre, float radius,
+                                                       LayerMask layerMask) const {
+    if (!finite(centre) || !std::isfinite(radius) || radius < 0) {
+        warn(str("physics: overlap sphere with radius ", radius,
+                 " and a centre that must be finite: nothing found"));
+        return {};
+    }
+    const WorldShape probe = WorldShape::sphere(centre, radius);
+    const Aabb reach = probe.bounds();
+    std::vector<std::pair<uint64_t, Collider*>> found;
+    for (const Ref<Collider>& ref : colliders_) {
+        Collider* c = ref.get();
+        if (!c || !maskHasLayer(layerMask, c->layer()) || c->gameObject().isDestroying()) continue;
+        const WorldShape shape = c->worldShape();
+        if (!shape.isFinite() || !shape.bounds().overlaps(reach)) continue;
+        if (overlaps(probe, shape)) found.emplace_back(c->registration_, c);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Ref<Collider>> result;
+    result.reserve(found.size());
+    for (const auto& entry : found) result.emplace_back(entry.second);
+    return result;
+}
+
+}  // namespace bc

@@ -1,0 +1,117 @@
+#include "platform/physics/sweep_and_prune.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace bc {
+
+namespace {
+
+float lowerOn(const Aabb& b, int axis) {
+    return axis == 0 ? b.min.x : (axis == 1 ? b.min.y : b.min.z);
+}
+float upperOn(const Aabb& b, int axis) {
+    return axis == 0 ? b.max.x : (axis == 1 ? b.max.y : b.max.z);
+}
+
+// Overlap on the two axes the sweep did not already settle.
+bool overlapsOffAxis(const Aabb& a, const Aabb& b, int axis) {
+    for (int k = 0; k < 3; ++k) {
+        if (k == axis) continue;
+        if (lowerOn(a, k) > upperOn(b, k) || lowerOn(b, k) > upperOn(a, k)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SweepAndPrune::chooseAxis(const std::vector<Aabb>& bounds) {
+    double sum[3] = {0, 0, 0};
+    double sumSq[3] = {0, 0, 0};
+    size_t counted = 0;
+    for (const Aabb& b : bounds) {
+        if (!(b.min.x <= b.max.x)) continue;  // empty bounds take no part
+        const float c[3] = {(b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f,
+                            (b.min.z + b.max.z) * 0.5f};
+        for (int k = 0; k < 3; ++k) {
+            sum[k] += c[k];
+            sumSq[k] += static_cast<double>(c[k]) * c[k];
+        }
+        ++counted;
+    }
+    if (counted < 2) return;
+    double variance[3];
+    for (int k = 0; k < 3; ++k) {
+        const double mean = sum[k] / static_cast<double>(counted);
+        variance[k] = sumSq[k] / static_cast<double>(counted) - mean * mean;
+    }
+    int best = axis_;
+    for (int k = 0; k < 3; ++k) {
+        if (variance[k] > variance[best]) best = k;
+    }
+    // Switching costs a full sort, so only switch for a clearly better spread.
+    if (best != axis_ && (order_.empty() || variance[best] > 2.0 * variance[axis_])) {
+        axis_ = best;
+        order_.clear();
+    }
+}
+
+void SweepAndPrune::sortFromScratch(const std::vector<Aabb>& bounds) {
+    order_.resize(bounds.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    const int axis = axis_;
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        const float la = lowerOn(bounds[a], axis);
+        const float lb = lowerOn(bounds[b], axis);
+        return la < lb || (la == lb && a < b);
+    });
+}
+
+// Re-sorts the previous order; gives up (returns false) once it has done more shifting than a
+// full sort would cost, so a scene that was shuffled wholesale never goes quadratic.
+bool SweepAndPrune::insertionSort(const std::vector<Aabb>& bounds) {
+    const size_t n = order_.size();
+    lower_.resize(n);
+    for (size_t i = 0; i < n; ++i) lower_[i] = lowerOn(bounds[order_[i]], axis_);
+    size_t budget = 8 * n + 64;
+    for (size_t i = 1; i < n; ++i) {
+        const uint32_t index = order_[i];
+        const float key = lower_[i];
+        size_t j = i;
+        while (j > 0 && (lower_[j - 1] > key || (lower_[j - 1] == key && order_[j - 1] > index))) {
+            if (budget-- == 0) return false;
+            order_[j] = order_[j - 1];
+            lower_[j] = lower_[j - 1];
+            --j;
+        }
+        order_[j] = index;
+        lower_[j] = key;
+    }
+    return true;
+}
+
+void SweepAndPrune::findPairs(const std::vector<Aabb>& bounds, std::vector<Pair>& pairs) {
+    chooseAxis(bounds);
+    if (order_.size() != bounds.size() || !insertionSort(bounds)) {
+        sortFromScratch(bounds);
+        lower_.resize(order_.size());
+        for (size_t i = 0; i < order_.size(); ++i) lower_[i] = lowerOn(bounds[order_[i]], axis_);
+    }
+
+    const size_t n = order_.size();
+    sorted_.resize(n);
+    for (size_t i = 0; i < n; ++i) sorted_[i] = bounds[order_[i]];
+    for (size_t i = 0; i < n; ++i) {
+        const Aabb& a = sorted_[i];
+        const float upper = upperOn(a, axis_);
+        for (size_t j = i + 1; j < n && lower_[j] <= upper; ++j) {
+            if (!overlapsOffAxis(a, sorted_[j], axis_)) continue;
+            const uint32_t x = order_[i];
+            const uint32_t y = order_[j];
+            pairs.emplace_back(std::min(x, y), std::max(x, y));
+        }
+    }
+}
+
+}  // namespace bc
