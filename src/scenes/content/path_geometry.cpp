@@ -1,0 +1,40 @@
+#include "scenes/content/path_geometry.h"
+
+#include <cmath>
+
+namespace bc::content {
+
+PathGeometry::PathGeometry(const std::vector<Vec3>& points, bool closed) {
+    curve_.build(points, closed);
+}
+
+Vec3 PathGeometry::forwardAt(float distance) const {
+    Vec3 t = curve_.tangentAt(distance);
+    t.y = 0;
+    const Vec3 flat = t.normalized();
+    return flat.sqrLength() > 0 ? flat : Vec3::forward();
+}
+
+Vec3 PathGeometry::rightAt(float distance) const {
+    // Left-handed, Y up: facing +z the right is +x; cross(up, forward) gives exactly that.
+    return cross(Vec3::up(), forwardAt(distance));
+}
+
+Vec3 PathGeometry::placement(float distance, float side, float height) const {
+    return positionAt(distance) + rightAt(distance) * side + Vec3::up() * height;
+}
+
+PathGeometry::Nearest PathGeometry::nearest(Vec3 point) const {
+    Nearest result;
+    if (!usable()) return result;
+    result.along = curve_.closestDistance(point);
+    result.offset = groundDistance(point, positionAt(result.along));
+    return result;
+}
+
+float groundDistance(Vec3 a, Vec3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+}  // namespace bc::content
