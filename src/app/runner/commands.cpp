@@ -1,0 +1,298 @@
+#include "app/runner/commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "app/runner/demo.h"
+#include "app/runner/session.h"
+#include "platform/prefs/data_folder.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/prefs/sqlite_preference_backend.h"
+#include "platform/sdk/event_log.h"
+#include "scenes/content/content.h"
+#include "scenes/game_scenes.h"
+
+#ifndef BC_SOURCE_CONTENT_DIR
+#define BC_SOURCE_CONTENT_DIR "content"
+#endif
+
+namespace bc::app {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+const char* kUsage =
+    "usage:\n"
+    "  brindlecourt sim [--data DIR] [--seed N] [--fps N] [--script FILE|-] [--events FILE]\n"
+    "                   [--log FILE] [--content DIR]\n"
+    "  brindlecourt prefs dump|get KEY|set KEY TYPE VALUE|reset [--data DIR]\n"
+    "  brindlecourt check-content [DIR]\n";
+
+// Splits "--name value" options from the positional words; unknown options are an error.
+struct Options {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> values;
+    std::string error;
+};
+
+Options parseOptions(const std::vector<std::string>& args, size_t from,
+                     const std::vector<std::string>& known) {
+    Options o;
+    for (size_t i = from; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) == 0) {
+            if (std::find(known.begin(), known.end(), a) == known.end()) {
+                o.error = "unknown option " + a;
+                return o;
+            }
+            if (i + 1 >= args.size()) {
+                o.error = "option " + a + " needs a value";
+                return o;
+            }
+            o.values[a] = args[++i];
+        } else {
+            o.positional.push_back(a);
+        }
+    }
+    return o;
+}
+
+template <class T>
+std::optional<T> parseNumber(const std::string& text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::filesystem::path> dataOption(const Options& o) {
+    auto it = o.values.find("--data");
+    if (it == o.values.end()) return std::nullopt;
+    return std::filesystem::path(it->second);
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+}
+
+}  // namespace
+
+std::string defaultContentFolder() {
+    if (const char* env = std::getenv("BRINDLECOURT_CONTENT"); env && *env) return env;
+    return BC_SOURCE_CONTENT_DIR;
+}
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << kUsage;
+        return kBadUsage;
+    }
+    if (args[0] == "sim") return runSim(args, out, err);
+    if (args[0] == "prefs") return runPrefs(args, out, err);
+    if (args[0] == "check-content") return runCheckContent(args, out, err);
+    if (args[0] == "--help" || args[0] == "help") {
+        out << kUsage;
+        return kOk;
+    }
+    err << "unknown command '" << args[0] << "'\n" << kUsage;
+    return kBadUsage;
+}
+
+int runCheckContent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() > 2) {
+        err << kUsage;
+        return kBadUsage;
+    }
+    const std::string folder = args.size() == 2 ? args[1] : defaultContentFolder();
+    auto faults = content::checkContent(folder);
+    for (auto& f : faults) err << f << "\n";
+    if (!faults.empty()) return kFailed;
+    out << "content in " << folder << " is valid\n";
+    return kOk;
+}
+
+int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options o = parseOptions(args, 1,
+                             {"--data", "--seed", "--fps", "--script", "--events", "--log", "--content"});
+    if (o.error.empty() && !o.positional.empty()) o.error = "unexpected '" + o.positional[0] + "'";
+    SessionOptions options;
+    options.dataFolder = dataOption(o);
+    if (auto it = o.values.find("--seed"); o.error.empty() && it != o.values.end()) {
+        auto seed = parseNumber<uint64_t>(it->second);
+        if (!seed) o.error = "--seed needs a whole number";
+        else options.seed = *seed;
+    }
+    if (auto it = o.values.find("--fps"); o.error.empty() && it != o.values.end()) {
+        auto fps = parseNumber<int>(it->second);
+        if (!fps || *fps < 1 || *fps > 1000) o.error = "--fps needs a whole number from 1 to 1000";
+        else options.fps = *fps;
+    }
+    if (!o.error.empty()) {
+        err << o.error << "\n" << kUsage;
+        return kBadUsage;
+    }
+
+    ParsedScript script;
+    bool demo = false;
+    if (auto it = o.values.find("--script"); it != o.values.end()) {
+        std::string text;
+        if (!readFile(it->second, text)) {
+            err << "cannot read the script " << it->second << "\n";
+            return kBadUsage;
+        }
+        script = parseScript(text);
+        if (script.error) {
+            err << *script.error << "\n";
+            return kBadUsage;
+        }
+    } else {
+        demo = true;
+    }
+
+    auto it = o.values.find("--content");
+    const std::string contentFolder = it != o.values.end() ? it->second : defaultContentFolder();
+    content::LoadResult loaded = content::loadContent(contentFolder);
+    if (!loaded.content) {
+        for (auto& f : loaded.faults) err << f << "\n";
+        return kFailed;
+    }
+
+    Session session(options, out);
+    Log& log = session.engine().log();
+    std::unique_ptr<std::ofstream> logFile;
+    if (auto l = o.values.find("--log"); l != o.values.end()) {
+        logFile = std::make_unique<std::ofstream>(l->second);
+        if (!*logFile) {
+            err << "cannot write the log file " << l->second << "\n";
+            return kBadUsage;
+        }
+        log.addSink([f = logFile.get()](const LogLine& line) {
+            *f << logLevelName(line.level) << ": " << line.text << "\n";
+        });
+    } else {
+        log.addSink([&err](const LogLine& line) {
+            if (line.level >= LogLevel::Warning) err << logLevelName(line.level) << ": " << line.text << "\n";
+        });
+    }
+
+    const content::Content& gameContent = *loaded.content;
+    if (!session.boot([&](Engine& e) { scenes::registerGameScenes(e, gameContent); })) {
+        err << session.error() << "\n";
+        return kFailed;
+    }
+    std::unique_ptr<std::ofstream> eventsFile;
+    if (auto ev = o.values.find("--events"); ev != o.values.end()) {
+        eventsFile = std::make_unique<std::ofstream>(ev->second);
+        if (!*eventsFile) {
+            err << "cannot write the events file " << ev->second << "\n";
+            return kBadUsage;
+        }
+        for (auto& r : session.events().records()) *eventsFile << r.toJson() << "\n";
+        session.events().addWriter([f = eventsFile.get()](const std::string& line) {
+            *f << line << "\n";
+            f->flush();
+        });
+    }
+
+    int code = kOk;
+    if (demo) {
+        code = runDemo(session, out) ? kOk : kFailed;
+        if (code != kOk) err << session.error() << "\n";
+    } else if (!session.runAll(script)) {
+        err << session.error() << "\n";
+        code = kBadUsage;
+    }
+    if (!session.quit()) {
+        session.engine().application().quit();
+        session.driver().frames(1, options.fps);
+    }
+    return code;
+}
+
+int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options o = parseOptions(args, 1, {"--data"});
+    const auto& p = o.positional;
+    auto usage = [&](const std::string& why) {
+        err << why << "\n" << kUsage;
+        return kBadUsage;
+    };
+    if (!o.error.empty()) return usage(o.error);
+    if (p.empty()) return usage("prefs: say dump, get, set or reset");
+    const std::string& verb = p[0];
+    const size_t expected = verb == "get" ? 2 : verb == "set" ? 4 : 1;
+    if (verb != "dump" && verb != "get" && verb != "set" && verb != "reset")
+        return usage("prefs: unknown action '" + verb + "'");
+    if (p.size() != expected) return usage("prefs " + verb + ": wrong number of arguments");
+
+    Log log;
+    log.addSink([&err](const LogLine& line) {
+        if (line.level >= LogLevel::Warning) err << logLevelName(line.level) << ": " << line.text << "\n";
+    });
+    auto folder = resolveDataFolder(dataOption(o), log);
+    if (!folder) return kFailed;
+    auto opened = SqlitePreferenceBackend::openInFolder(*folder, log);
+    if (!opened.backend) {
+        err << "cannot open the preferences in " << folder->string() << ": " << opened.error << "\n";
+        return kFailed;
+    }
+    PreferenceStore store(std::move(opened.backend), log);
+
+    if (verb == "dump") {
+        nlohmann::ordered_json all = nlohmann::ordered_json::object();
+        for (const auto& e : store.snapshot()) std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
+        out << all.dump() << "\n";
+        return kOk;
+    }
+    if (verb == "get") {
+        for (const auto& e : store.snapshot()) {
+            if (e.key == p[1]) {
+                out << preferenceValueText(e.value) << "\n";
+                return kOk;
+            }
+        }
+        err << "no key '" << p[1] << "'\n";
+        return kFailed;
+    }
+    if (verb == "reset") {
+        store.deleteAll();
+        return store.save() ? kOk : kFailed;
+    }
+    PreferenceType type;
+    if (!preferenceTypeFromName(p[2], type)) return usage("prefs set: TYPE is int, float or string");
+    const std::string& text = p[3];
+    switch (type) {
+        case PreferenceType::Int: {
+            auto v = parseNumber<int>(text);
+            if (!v) return usage("prefs set: '" + text + "' is not an int");
+            store.setInt(p[1], *v);
+            break;
+        }
+        case PreferenceType::Float: {
+            auto v = parseNumber<float>(text);
+            if (!v || !std::isfinite(*v)) return usage("prefs set: '" + text + "' is not a float");
+            store.setFloat(p[1], *v);
+            break;
+        }
+        case PreferenceType::String: store.setString(p[1], text); break;
+    }
+    return store.save() ? kOk : kFailed;
+}
+
+}  // namespace bc::app

@@ -1,0 +1,28 @@
+#pragma once
+// The subcommands of the `brindlecourt` program, callable from tests with their own streams.
+//
+//   brindlecourt sim [--data DIR] [--seed N] [--fps N] [--script FILE|-] [--events FILE]
+//                    [--log FILE] [--content DIR]
+//   brindlecourt prefs dump|get KEY|set KEY TYPE VALUE|reset [--data DIR]
+//   brindlecourt check-content [DIR]
+//
+// Exit codes: 0 done; 1 the content is invalid or the session could not start; 2 a bad command
+// line or a script line that failed ("line N: ...").
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace bc::app {
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runCheckContent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Where the content lives when no --content is given: $BRINDLECOURT_CONTENT, else the
+// repository's content folder this program was built from.
+std::string defaultContentFolder();
+
+}  // namespace bc::app

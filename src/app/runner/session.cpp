@@ -1,0 +1,175 @@
+#include "app/runner/session.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "platform/audio/silent_mixer.h"
+#include "platform/haptics/recording_haptics.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/prefs/data_folder.h"
+#include "platform/prefs/memory_preference_backend.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/prefs/sqlite_preference_backend.h"
+#include "platform/sdk/attribution_sandbox.h"
+#include "platform/sdk/event_analytics_sandbox.h"
+#include "platform/sdk/event_log.h"
+#include "platform/sdk/game_analytics_sandbox.h"
+#include "platform/world/camera_registry.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/screen_description.h"
+#include "platform/ui/ui_driver.h"
+
+namespace bc::app {
+
+Session::Session(SessionOptions options, std::ostream& out)
+    : options_(std::move(options)), out_(out), engine_(clock_, options_.seed), driver_(engine_, clock_) {}
+
+Session::~Session() = default;
+
+bool Session::boot(const SceneRegistrar& registerScenes) {
+    Log& log = engine_.log();
+    auto folder = resolveDataFolder(options_.dataFolder, log);
+    if (!folder) {
+        error_ = "cannot find or create the data folder";
+        return false;
+    }
+    auto opened = SqlitePreferenceBackend::openInFolder(*folder, log);
+    if (!opened.backend) {
+        error_ = "cannot open the preferences in " + folder->string() + ": " + opened.error;
+        return false;
+    }
+    auto& input = engine_.addService<Input>(log);
+    engine_.addService<EventSystem>(input, log);
+    engine_.addService<PhysicsWorld>(log);
+    engine_.addService<SilentMixer>(engine_);
+    engine_.addService<RecordingHaptics>(engine_);
+    engine_.addService<CameraRegistry>();
+    auto& events = engine_.addService<EventLog>(engine_.time());
+    engine_.addService<EventAnalyticsSandbox>(events);
+    engine_.addService<GameAnalyticsSandbox>(events);
+    engine_.addService<AttributionSandbox>(events);
+    // Last, so that it commits after every other service has had its end of frame.
+    engine_.addService<PreferenceStore>(std::move(opened.backend), log);
+    ui_ = std::make_unique<UiDriver>(engine_);
+
+    registerScenes(engine_);
+    if (engine_.scenes().sceneCount() == 0) {
+        error_ = "no scenes registered";
+        return false;
+    }
+    engine_.scenes().loadScene(0);
+    driver_.frames(1, options_.fps);
+    return true;
+}
+
+PreferenceStore& Session::prefs() { return *engine_.service<PreferenceStore>(); }
+EventLog& Session::events() { return *engine_.service<EventLog>(); }
+UiDriver& Session::ui() { return *ui_; }
+
+bool Session::fail(const ScriptCommand& command, const std::string& what) {
+    error_ = "line " + std::to_string(command.line) + ": " + what;
+    return false;
+}
+
+bool Session::run(const ScriptCommand& c) {
+    switch (c.kind) {
+        case CommandKind::Wait: driver_.advance(c.seconds, options_.fps); return true;
+        case CommandKind::Frames: driver_.frames(c.frames, options_.fps); return true;
+        case CommandKind::WaitUntil: {
+            const bool seen = driver_.runUntil([&] { return engine_.find(c.name) != nullptr; },
+                                               c.seconds, options_.fps);
+            if (!seen) {
+                return fail(c, "wait-until " + c.name + ": not active after " +
+                                   std::to_string(c.seconds) + " s");
+            }
+            return true;
+        }
+        case CommandKind::Press: {
+            UiResult r = ui_->press(c.name);
+            if (!r.ok) return fail(c, "press " + c.name + ": " + r.message);
+            driver_.frames(1, options_.fps);
+            return true;
+        }
+        case CommandKind::Hold: {
+            UiResult r = ui_->pointerDown(kHoldAreaName);
+            if (!r.ok) return fail(c, "hold: " + r.message);
+            driver_.frames(1, options_.fps);
+            return true;
+        }
+        case CommandKind::Release: {
+            UiResult r = ui_->pointerUp(kHoldAreaName);
+            if (!r.ok) return fail(c, "release: " + r.message);
+            driver_.frames(1, options_.fps);
+            return true;
+        }
+        case CommandKind::Ad: return fail(c, "ad " + c.choice + ": no ad is showing");
+        case CommandKind::Ads: adPolicy_ = c.choice; return true;
+        case CommandKind::Background:
+            engine_.setApplicationPaused(true);
+            driver_.frames(1, options_.fps);
+            return true;
+        case CommandKind::Resume:
+            engine_.setApplicationPaused(false);
+            driver_.frames(1, options_.fps);
+            return true;
+        case CommandKind::Offline: online_ = false; return true;
+        case CommandKind::Online: online_ = true; return true;
+        case CommandKind::Dump:
+            if (c.choice == "prefs") out_ << prefsJson() << "\n";
+            if (c.choice == "screen") out_ << screenJson() << "\n";
+            if (c.choice == "events") out_ << eventsJson();
+            return true;
+        case CommandKind::Quit:
+            engine_.application().quit();
+            driver_.frames(1, options_.fps);
+            return true;
+    }
+    return fail(c, "unknown command");
+}
+
+bool Session::runAll(const ParsedScript& script) {
+    for (const auto& c : script.commands) {
+        if (!run(c)) return false;
+        if (quit()) return true;
+    }
+    return true;
+}
+
+std::string Session::prefsJson() {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const PreferenceEntry& e : prefs().snapshot()) {
+        std::visit([&](const auto& v) { out[e.key] = v; }, e.value);
+    }
+    return out.dump();
+}
+
+std::string Session::screenJson() {
+    ScreenDescription screen = ui_->describe();
+    nlohmann::ordered_json canvases = nlohmann::ordered_json::array();
+    for (const auto& canvas : screen.canvases) {
+        nlohmann::ordered_json elements = nlohmann::ordered_json::array();
+        for (const auto& e : canvas.elements) {
+            if (!e.text && !e.button && !e.slider) continue;
+            nlohmann::ordered_json item;
+            item["name"] = e.name;
+            item["path"] = e.path;
+            if (e.text) item["text"] = e.text->plain;
+            if (e.button) item["interactable"] = e.button->interactable;
+            if (e.slider) item["value"] = e.slider->value;
+            elements.push_back(std::move(item));
+        }
+        canvases.push_back({{"canvas", canvas.name}, {"elements", std::move(elements)}});
+    }
+    return nlohmann::ordered_json{{"scene", engine_.scenes().activeSceneName()},
+                                  {"canvases", std::move(canvases)}}
+        .dump();
+}
+
+std::string Session::eventsJson() {
+    std::string out;
+    for (const auto& r : events().records()) out += r.toJson() + "\n";
+    return out;
+}
+
+}  // namespace bc::app

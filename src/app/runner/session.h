@@ -1,0 +1,82 @@
+#pragma once
+// One headless game session: an engine on a hand-driven clock with every platform service in
+// its sandbox form, the game's scenes registered, and the scenario script commands carried
+// out against it.
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/runner/script.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/headless_driver.h"
+
+namespace bc {
+class PreferenceStore;
+class EventLog;
+class UiDriver;
+}  // namespace bc
+
+namespace bc::app {
+
+struct SessionOptions {
+    std::optional<std::filesystem::path> dataFolder;  // else the usual resolution
+    std::filesystem::path contentFolder = "content";
+    uint64_t seed = 1;
+    int fps = 60;
+};
+
+// The name of the gameplay screen's hold-to-ride area, the target of `hold` and `release`.
+inline constexpr const char* kHoldAreaName = "_mainControlEventListner";
+
+class Session {
+public:
+    // Registers the scenes with the engine; the caller adds the services first.
+    using SceneRegistrar = std::function<void(Engine&)>;
+
+    Session(SessionOptions options, std::ostream& out);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Opens the preference store and starts the first scene. False (with `error()`) when the
+    // store cannot be opened.
+    bool boot(const SceneRegistrar& registerScenes);
+
+    // Carries out one command; false (with `error()` set to "line N: ...") when it fails.
+    bool run(const ScriptCommand& command);
+    bool runAll(const ParsedScript& script);
+
+    const std::string& error() const { return error_; }
+    bool quit() const { return engine_.hasQuit(); }
+
+    Engine& engine() { return engine_; }
+    HeadlessDriver& driver() { return driver_; }
+    PreferenceStore& prefs();
+    EventLog& events();
+    UiDriver& ui();
+
+    // JSON texts printed by `dump`.
+    std::string prefsJson();
+    std::string screenJson();
+    std::string eventsJson();
+
+private:
+    bool fail(const ScriptCommand& command, const std::string& what);
+
+    SessionOptions options_;
+    std::ostream& out_;
+    ManualClock clock_;
+    Engine engine_;
+    HeadlessDriver driver_;
+    std::unique_ptr<UiDriver> ui_;
+    std::string error_;
+    std::string adPolicy_ = "manual";
+    bool online_ = true;
+};
+
+}  // namespace bc::app

@@ -1,0 +1,21 @@
+#include "scenes/splash_scene.h"
+
+#include "platform/engine/engine.h"
+#include "scenes/game_scenes.h"
+#include "scenes/loading_screen.h"
+#include "scenes/profile_objects.h"
+#include "scenes/ui_builder.h"
+#include "services/analytics_manager.h"
+
+namespace bc::scenes {
+
+void buildSplashScene(Engine& engine, const content::Content& content) {
+    buildProfileObjects(engine, content);
+    // Each scene carries its own fan-out; it lives as long as the scene.
+    engine.createObject("AnalyticsManager").addComponent<AnalyticsManager>();
+    UiBuilder ui(engine);
+    GameObject& canvas = ui.canvas("SplashCanvas", 0);
+    buildLoadingScreen(ui, canvas.transform(), "SplashLoading", kMainMenuScene, true, true);
+}
+
+}  // namespace bc::scenes
