@@ -5,6 +5,7 @@
 #include "level/game_play_manager.h"
 #include "menu/dialog_box.h"
 #include "menu/loading.h"
+#include "menu/menu_animations.h"
 #include "menu/screen_fader.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -78,7 +79,7 @@ std::vector<Ref<GameObject>> buildLevelRoots(Engine& engine) {
 
 // The modal dialog: hidden until shown; closes through a short "Quit" animation that ends by
 // calling Hide.
-void buildDialogBox(UiBuilder& ui, Engine& engine) {
+void buildDialogBox(UiBuilder& ui) {
     GameObject& canvas = ui.canvas("DialogCanvas", 20);
     GameObject& box = ui.panel(canvas.transform(), "GetDialogBox", {0, 0, 0, 0.6f});
     GameObject& card = ui.box(box.transform(), "DialogCard", kCentre, {0, 0}, {330, 300});
@@ -92,31 +93,15 @@ void buildDialogBox(UiBuilder& ui, Engine& engine) {
     ok.onClick.addListener(dialog, [target] {
         if (target) target->OnButtonCall(true);
     });
-    AnimatorController c{.name = "Dialog"};
-    c.addTrigger("Quit");
-    c.addState("Open");
-    AnimationClip close{.name = "Close", .duration = 0.25f};
-    close.addEvent(0.25f, "Hide");
-    c.addState("Close", close);
-    c.addTransition(AnimatorTransition::onTrigger("Open", "Close", "Quit"));
-    box.addComponent<Animator>().setController(c);
+    box.addComponent<Animator>().setController(dialogBoxAnimator());
     box.setActive(false);
-    (void)engine;
 }
 
 // The fader: an invisible full-screen image whose "Action" animation calls OnAction halfway.
 void buildFader(UiBuilder& ui) {
     GameObject& canvas = ui.canvas("FaderCanvas", 30);
     GameObject& fader = ui.panel(canvas.transform(), "ScreenFader", {0, 0, 0, 0}, false);
-    AnimatorController c{.name = "Fader"};
-    c.addTrigger("Action");
-    c.addState("Idle");
-    AnimationClip fade{.name = "Fade", .duration = 0.5f};
-    fade.addEvent(0.25f, "OnAction");
-    c.addState("Fade", fade);
-    c.addTransition(AnimatorTransition::onTrigger("", "Fade", "Action"));
-    c.addTransition(AnimatorTransition::atExit("Fade", "Idle"));
-    fader.addComponent<Animator>().setController(c);
+    fader.addComponent<Animator>().setController(screenFaderAnimator());
     fader.addComponent<ScreenFader>();
 }
 
@@ -148,7 +133,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     GameObject& loadingCanvas = ui.canvas("LoadingCanvas", 10);
     Loading& back =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
-    buildDialogBox(ui, engine);
+    buildDialogBox(ui);
     buildFader(ui);
 
     GamePlayManager& flow = engine.createObject("GamePlayManager").addComponent<GamePlayManager>();

@@ -7,6 +7,7 @@
 
 #include "level/game_world_fixture.h"
 #include "menu/dialog_box.h"
+#include "menu/menu_animations.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/text.h"
 
@@ -30,14 +31,7 @@ protected:
             msg = &engine.createObject("Msg", &root.transform()).addComponent<Text>();
             caption = &engine.createObject("ButtonTitle", &root.transform()).addComponent<Text>();
             if (animated) {
-                AnimatorController c{.name = "Dialog"};
-                c.addTrigger("Quit");
-                c.addState("Open");
-                AnimationClip close{.name = "Close", .duration = 0.25f};
-                close.addEvent(0.25f, "Hide");
-                c.addState("Close", close);
-                c.addTransition(AnimatorTransition::onTrigger("Open", "Close", "Quit"));
-                root.addComponent<Animator>().setController(c);
+                root.addComponent<Animator>().setController(dialogBoxAnimator());
             }
             dialog = &root.addComponent<DialogBox>();
             dialog->Title = title;

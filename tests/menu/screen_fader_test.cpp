@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/menu_animations.h"
 #include "menu/screen_fader.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/engine_fixture.h"
@@ -21,15 +22,7 @@ protected:
         engine.build([&] {
             GameObject& go = engine.createObject("ScreenFader");
             if (animated) {
-                AnimatorController c{.name = "Fader"};
-                c.addTrigger("Action");
-                c.addState("Idle");
-                AnimationClip fade{.name = "Fade", .duration = 0.5f};
-                fade.addEvent(0.25f, "OnAction");
-                c.addState("Fade", fade);
-                c.addTransition(AnimatorTransition::onTrigger("", "Fade", "Action"));
-                c.addTransition(AnimatorTransition::atExit("Fade", "Idle"));
-                go.addComponent<Animator>().setController(c);
+                go.addComponent<Animator>().setController(screenFaderAnimator());
             }
             fader = &go.addComponent<ScreenFader>();
         });
