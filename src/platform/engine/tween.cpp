@@ -16,8 +16,7 @@ Tween& Tween::setLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::link(Object& owner) {
-    hasLink_ = true;
-    link_ = Ref<Object>(&owner);
+    links_.emplace_back(&owner);
     if (!targetIdentity_) targetIdentity_ = &owner;
     return *this;
 }
@@ -27,7 +26,12 @@ void Tween::setTarget(Object& target) {
     link(target);
 }
 
-bool Tween::targetsGone() const { return hasLink_ && !link_; }
+bool Tween::targetsGone() const {
+    for (const auto& l : links_) {
+        if (!l) return true;
+    }
+    return false;
+}
 
 void Tween::kill(bool completeFirst) {
     if (!isActive()) return;
@@ -108,10 +112,12 @@ Sequence& Sequence::appendCallback(std::function<void()> callback) {
 }
 
 void Sequence::apply(float eased) {
+    // At the end every step is taken to its own end, whatever rounding left of the playhead.
+    const bool finishing = eased >= 1.0f;
     const double head = playhead(eased);
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (head < e.at) continue;
+        if (head < e.at && !finishing) continue;
         if (!e.tween) {
             if (!e.fired) {
                 e.fired = true;
@@ -124,7 +130,9 @@ void Sequence::apply(float eased) {
             e.tween->killed_ = true;
             continue;
         }
-        e.tween->goTo(head - e.at);
+        const double local = head - e.at;
+        e.tween->goTo(finishing && !e.tween->isEndless() ? std::max(local, e.tween->fullDuration())
+                                                        : local);
     }
 }
 

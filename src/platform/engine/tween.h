@@ -32,6 +32,7 @@ public:
     Tween& setDelay(float seconds) { delay_ = seconds < 0 ? 0 : seconds; return *this; }
     Tween& setUpdate(bool ignoreTimeScale) { realTime_ = ignoreTimeScale; return *this; }
     Tween& onComplete(std::function<void()> callback) { onComplete_ = std::move(callback); return *this; }
+    // Ties the tween to another object as well: it dies once any object it is tied to is gone.
     Tween& link(Object& owner);
 
     // Stops the tween; with complete it first jumps to its end and runs its completion.
@@ -73,8 +74,7 @@ private:
     bool begun_ = false;
     bool killed_ = false;
     bool completed_ = false;
-    bool hasLink_ = false;
-    Ref<Object> link_;
+    std::vector<Ref<Object>> links_;
     const Object* targetIdentity_ = nullptr;
     std::function<void()> onComplete_;
     double elapsed_ = 0;
@@ -108,7 +108,7 @@ private:
 // Tweens and callbacks placed on one timeline.
 class Sequence final : public Tween {
 public:
-    Sequence() : Tween(0) {}
+    Sequence() : Tween(0) { setEase(Ease::Linear); }
 
     // Places a tween after everything so far; the sequence takes it over from the facility.
     Sequence& append(Tween& tween);

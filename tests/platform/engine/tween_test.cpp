@@ -131,6 +131,35 @@ TEST_F(TweenTest, DelayedCallIsRealTime) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(TweenTest, EveryStepOfASequenceCompletes) {
+    // Staggered flights whose intervals do not add up exactly in floating point.
+    Tweens& tw = engine.tweens();
+    int moved = 0, scaled = 0;
+    for (int i = 0; i < 10; ++i) {
+        Transform& coin = object("coin");
+        Sequence& s = tw.sequence();
+        s.append(tw.move(coin, {1, 0, 0}, 1.0f).onComplete([&] { ++moved; }));
+        s.append(tw.scale(coin, 2.0f, 1.0f).onComplete([&] { ++scaled; }));
+        s.prependInterval(i * 0.025f);
+    }
+    driver.frames(200, 60);
+    EXPECT_EQ(moved, 10);
+    EXPECT_EQ(scaled, 10);
+}
+
+TEST_F(TweenTest, ALinkAddsToTheTargetsLifeInsteadOfReplacingIt) {
+    Transform& moved = object("moved");
+    struct Owner : Component {};
+    auto& owner = engine.createObject("owner").addComponent<Owner>();
+    bool completed = false;
+    engine.tweens().move(moved, {5, 0, 0}, 1.0f).link(owner).onComplete([&] { completed = true; });
+    driver.frames(2, 10);
+    engine.destroy(moved.gameObject());
+    driver.frames(20, 10);  // the tween must not touch the freed transform
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(engine.tweens().activeCount(), 0);
+}
+
 TEST(Ease, EveryCurveRunsFromZeroToOne) {
     for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
         Ease ease = static_cast<Ease>(e);
