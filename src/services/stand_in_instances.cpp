@@ -1,5 +1,6 @@
 #include "services/stand_in_instances.h"
 
+#include "audio/sound_controller.h"
 #include "platform/engine/engine.h"
 
 namespace bc {
@@ -24,10 +25,11 @@ bool EventAnalyticsSwitchedOn(Engine& engine) {
     return s && s->firebaseInitialized && s->firebaseInitialized();
 }
 
-bool ApplyVolumesToSoundController(Engine& engine, float music, float effects) {
-    auto* s = standIns(engine);
-    if (!s || !s->soundControllerSetVolumes) return false;
-    s->soundControllerSetVolumes(music, effects);
+bool ApplyVolumesToSoundController(Engine& /*engine*/, float music, float effects) {
+    const Ref<SoundController>& sound = SoundController::Instance;
+    if (!sound) return false;
+    sound->SetMusicVoluem(music);
+    sound->SetClickVolume(effects);
     return true;
 }
 

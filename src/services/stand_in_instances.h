@@ -23,8 +23,6 @@ struct StandInInstances : EngineSystem {
     std::function<void()> adsManagerShowRewardedAd;
     // firebasecall::firebaseInitialized
     std::function<bool()> firebaseInitialized;
-    // SoundController: SetMusicVoluem(music), then the volume of soundSource = effects
-    std::function<void(float music, float effects)> soundControllerSetVolumes;
 };
 
 // Asks the mediation ad manager to show a rewarded ad; false when there is no manager.
