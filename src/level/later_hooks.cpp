@@ -1,5 +1,7 @@
 #include "level/later_hooks.h"
 
+#include "audio/sound_controller.h"
+#include "menu/main_menu_manager.h"
 #include "platform/engine/engine.h"
 
 namespace bc {
@@ -25,23 +27,19 @@ void showAdsManagerInterstitial(Engine& engine, std::string_view placement) {
     }
 }
 
-void playSoundControllerMusic(Engine& engine, int track) {
-    if (auto* s = instances(engine); s && s->soundControllerPlayMusic) {
-        s->soundControllerPlayMusic(track);
-    }
+void playSoundControllerMusic(Engine& /*engine*/, int track) {
+    if (SoundController::Instance) SoundController::Instance->PlayMusic(track);
 }
 
-bool addMainMenuGold(Engine& engine, int amount) {
-    auto* s = instances(engine);
-    if (!s || !s->mainMenuAddGold) return false;
-    s->mainMenuAddGold(amount);
+bool addMainMenuGold(Engine& /*engine*/, int amount) {
+    if (!MainMenuManager::Instance) return false;
+    MainMenuManager::Instance->AddGold(amount);
     return true;
 }
 
-Ref<DialogBox> mainMenuDialogBox(Engine& engine) {
-    auto* s = instances(engine);
-    if (!s || !s->mainMenuDialogBox) return {};
-    return s->mainMenuDialogBox();
+Ref<DialogBox> mainMenuDialogBox(Engine& /*engine*/) {
+    if (!MainMenuManager::Instance) return {};
+    return MainMenuManager::Instance->GetDialogBox;
 }
 
 }  // namespace bc

@@ -28,11 +28,6 @@ struct LaterInstances : EngineSystem {
     // AdsManager
     std::function<void()> adsManagerShowBanner;
     std::function<void(const std::string& placement)> adsManagerShowInterstitial;
-    // SoundController
-    std::function<void(int track)> soundControllerPlayMusic;
-    // MainMenuManager: its dialog box (GetDialogBox) and AddGold
-    std::function<Ref<DialogBox>()> mainMenuDialogBox;
-    std::function<void(int amount)> mainMenuAddGold;
 };
 
 void hideAdMobBanner(Engine& engine);

@@ -124,7 +124,7 @@ TEST_F(GamePlayManagerTest, CreationTellsTheAdAndAudioInstances) {
     makeLevel();
     driver.frames(1);
     EXPECT_EQ(*laterCalls,
-              (std::vector<std::string>{"AdMob.HideBanner", "SoundController.PlayMusic 0",
+              (std::vector<std::string>{"AdMob.HideBanner", "MenuMusic.menu",
                                         "AdMob.HideBanner"}));
 }
 

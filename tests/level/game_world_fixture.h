@@ -1,12 +1,14 @@
 #pragma once
 // A small game world for the level and menu tests: an engine on a hand-driven clock with a
 // preference store in memory, the profile, the analytics fan-out writing to the game-analytics
-// sandbox, and stand-ins for the components of later work that record what they were asked.
+// sandbox, the scene's audio objects, and stand-ins for the components of later work that record
+// what they were asked.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "audio/call_list_audio.h"
 #include "data/controller.h"
 #include "level/later_hooks.h"
 #include "platform/engine/engine_fixture.h"
@@ -15,6 +17,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/game_analytics_sandbox.h"
+#include "scenes/audio_objects.h"
 #include "services/analytics_manager.h"
 
 namespace bc::test {
@@ -27,11 +30,16 @@ struct GameWorldFixture : EngineFixture {
     GameAnalyticsSandbox& gameAnalytics = engine.addService<GameAnalyticsSandbox>(events);
     LaterInstances& later = engine.addService<LaterInstances>();
     // What the stand-ins of later components were asked, in order ("AdMob.HideBanner",
-    // "AdsManager.ShowInterstitial Pause", "SoundController.PlayMusic 0", ...).
+    // "AdsManager.ShowInterstitial Pause", ...).
     std::shared_ptr<std::vector<std::string>> laterCalls =
         std::make_shared<std::vector<std::string>>();
+    // The scene's real audio objects; what they play and vibrate joins `laterCalls`
+    // ("MenuMusic.menu", "soundSource2.coin", "oneTimePLayer.throw", "Vibrate 6").
+    CallListMixer& mixer = engine.addService<CallListMixer>(engine, laterCalls);
+    CallListHaptics& haptics = engine.addService<CallListHaptics>(engine, laterCalls);
     Controller* profile = nullptr;
     AnalyticsManager* analytics = nullptr;
+    scenes::AudioObjects audio;
 
     GameWorldFixture() {
         auto calls = laterCalls;
@@ -40,15 +48,10 @@ struct GameWorldFixture : EngineFixture {
         later.adsManagerShowInterstitial = [calls](const std::string& placement) {
             calls->push_back("AdsManager.ShowInterstitial " + placement);
         };
-        later.soundControllerPlayMusic = [calls](int track) {
-            calls->push_back(str("SoundController.PlayMusic ", track));
-        };
-        later.mainMenuAddGold = [calls](int amount) {
-            calls->push_back(str("MainMenuManager.AddGold ", amount));
-        };
         engine.build([&] {
             profile = &engine.createObject("Controller").addComponent<Controller>();
             analytics = &engine.createObject("AnalyticsManager").addComponent<AnalyticsManager>();
+            audio = scenes::buildAudioObjects(engine);
         });
     }
 
