@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "audio/sound_controller.h"
 #include "data/player_skin_controller.h"
 #include "data/prefs_manager.h"
 #include "data/profile_fixture.h"
+#include "platform/audio/audio_source.h"
+#include "scenes/audio_objects.h"
 
 namespace bc::test {
 namespace {
@@ -277,16 +280,17 @@ TEST_F(ControllerTest, AdvancingFromADamagedNegativeIndexStartsAtZero) {
 // ---- settings
 
 TEST_F(ControllerTest, SettingsHandBothStoredVolumesToTheAudioSingleton) {
-    float music = -1, effects = -1;
     profile.SetSettings();  // no audio singleton: nothing happens
-    standIns.soundControllerSetVolumes = [&](float m, float e) {
-        music = m;
-        effects = e;
-    };
+    scenes::AudioObjects audio;
+    engine.build([&] { audio = scenes::buildAudioObjects(engine); });
+    driver.frames(1);
     profile.SetMusic(0.6f);
+    profile.SetClickSound(0.2f);
     profile.SetSettings();
-    EXPECT_FLOAT_EQ(music, 0.6f);
-    EXPECT_FLOAT_EQ(effects, 1.0f);
+    for (const auto& track : audio.sound->Musics) {
+        EXPECT_FLOAT_EQ(track->getComponent<AudioSource>()->volume(), 0.6f) << track->name();
+    }
+    EXPECT_FLOAT_EQ(audio.sound->soundSource->volume(), 0.2f);
 }
 
 // ---- single instance

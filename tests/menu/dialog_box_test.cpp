@@ -7,6 +7,7 @@
 
 #include "level/game_world_fixture.h"
 #include "menu/dialog_box.h"
+#include "menu/main_menu_world.h"
 #include "menu/menu_animations.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/text.h"
@@ -138,6 +139,7 @@ TEST_F(DialogBoxTest, CallbackThatShowsANewDialogKeepsTheNewOneOpen) {
 
 TEST_F(DialogBoxTest, WatchedDoubleRewardPaysThenPressesTheButtonHalfASecondLaterInRealTime) {
     makeDialog(false);
+    buildMainMenu(engine);  // pays through the menu
     dialog->Show("Daily Reward", "50 coins", "CLAIM", recorder("cb"), false);
     dialog->OnWatchVideo();
     EXPECT_EQ(placement(), "DailyRewardX2Claimed");
@@ -145,23 +147,24 @@ TEST_F(DialogBoxTest, WatchedDoubleRewardPaysThenPressesTheButtonHalfASecondLate
     holdGame();
     profile->ActionVideo(true);
     driver.advance(0.4);
-    EXPECT_TRUE(laterCalls->empty());
+    EXPECT_EQ(profile->Cash(), 100);
     EXPECT_TRUE(shown());
 
     driver.advance(0.2);
-    EXPECT_EQ(*laterCalls, std::vector<std::string>{"MainMenuManager.AddGold 50"});
+    EXPECT_EQ(profile->Cash(), 150);
     EXPECT_EQ(heard, std::vector<std::string>{"cb:true"});
     EXPECT_FALSE(shown());
 }
 
 TEST_F(DialogBoxTest, UnwatchedDoubleRewardPaysNothingAndLeavesTheDialogOpen) {
     makeDialog(false);
+    buildMainMenu(engine);
     dialog->Show("Daily Reward", "50 coins", "CLAIM", recorder("cb"), false);
     dialog->OnWatchVideo();
     driver.advance(1);  // no ad completes
     profile->ActionVideo(false);
     driver.advance(1);
-    EXPECT_TRUE(laterCalls->empty());
+    EXPECT_EQ(profile->Cash(), 100);
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(shown());
 }
@@ -172,7 +175,9 @@ TEST_F(DialogBoxTest, ProfileShortcutShowsTheMenuDialogOnlyWhileTheMenuExists) {
     EXPECT_FALSE(shown()) << "no main menu: nothing is shown";
 
     Ref<DialogBox> menuDialog(dialog);
-    later.mainMenuDialogBox = [menuDialog] { return menuDialog; };
+    MainMenuShape menuWithDialog;
+    menuWithDialog.dialog = menuDialog;
+    buildMainMenu(engine, menuWithDialog);
     profile->ShowDialog("Congratulation !", "msg", "CLAIM", recorder("cb"), false);
     EXPECT_TRUE(shown());
     EXPECT_EQ(title->text, "Congratulation !");

@@ -181,7 +181,7 @@ TEST_F(LoadingTest, MenuLoaderPlaysMenuMusicAndReportsTheScreen) {
     for (const Case& c : {
              Case{"MainMenu",
                   false,
-                  {"SoundController.PlayMusic 0"},
+                  {"MenuMusic.menu"},
                   {"QV_SCREEN_Loading_MainMenu"}},
              Case{"GamePlay", false, {}, {"QV_SCREEN_Loading_GamePlay"}},
              Case{"MainMenu", true, {}, {}},  // the splash loader only loads
