@@ -8,13 +8,22 @@
 #include "menu/menu_animations.h"
 #include "menu/screen_fader.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "run/main_control_event_listner.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
+#include "scenes/level_builder.h"
+#include "scenes/level_scenery.h"
 #include "scenes/loading_screen.h"
+#include "menu/main_menu_manager.h"
+#include "scenes/menu_screens.h"
+#include "scenes/results_panels.h"
+#include "scenes/settings_panel.h"
+#include "scenes/audio_objects.h"
+#include "scenes/rider_builder.h"
+#include "scenes/rider_screen.h"
 #include "scenes/ui_builder.h"
 #include "services/analytics_manager.h"
 
@@ -22,12 +31,11 @@ namespace bc::scenes {
 
 namespace {
 
-constexpr int kLevelCount = 10;
-
 struct LevelPanels {
     Ref<GameObject> gameplay, win, fail;
     Ref<Text> inGameLevel, winLevel, failLevel;
     Ref<Text> winAccuracy, winHeadshot, winKills, failAccuracy, failHeadshot, failKills;
+    RiderScreen rider;
 };
 
 // Three statistic labels (accuracy, headshots, kills) under a results panel.
@@ -39,12 +47,14 @@ void statistics(UiBuilder& ui, Transform& panel, Ref<Text>& accuracy, Ref<Text>&
     kills = ui.label(panel, p + "Kills", "0", kCentre, {110, -40}, {100, 40}, 24);
 }
 
-LevelPanels buildGameplayCanvas(UiBuilder& ui) {
+LevelPanels buildGameplayCanvas(UiBuilder& ui, const content::LevelTable& table) {
     LevelPanels p;
     GameObject& canvas = ui.canvas("GamePlayCanvas", 1);
     GameObject& gameplay = ui.panel(canvas.transform(), "GampePlayPanel", palette::kClear, false);
     p.gameplay = gameplay;
+    p.rider = buildRiderScreen(ui, gameplay.transform(), table);
     p.inGameLevel = ui.label(gameplay.transform(), "InGameLevelTxt", "", kTop, {0, 70}, {300, 50}, 32);
+    p.rider.holdArea->levelText = p.inGameLevel;
 
     GameObject& win = ui.panel(canvas.transform(), "WinPanel", palette::kPanel);
     p.win = win;
@@ -63,23 +73,9 @@ LevelPanels buildGameplayCanvas(UiBuilder& ui) {
     return p;
 }
 
-std::vector<Ref<GameObject>> buildLevelRoots(Engine& engine) {
-    GameObject& root = engine.createObject("Levels");
-    std::vector<Ref<GameObject>> levels;
-    for (int i = 0; i < kLevelCount; ++i) {
-        GameObject& level = engine.createObject("Level" + std::to_string(i + 1), &root.transform());
-        AudioSource& sound = level.addComponent<AudioSource>();
-        sound.setClip(AudioClip::make("level-ambience", 8.0f));
-        sound.setLoop(true);
-        level.setActive(false);
-        levels.emplace_back(level);
-    }
-    return levels;
-}
-
 // The modal dialog: hidden until shown; closes through a short "Quit" animation that ends by
 // calling Hide.
-void buildDialogBox(UiBuilder& ui) {
+DialogBox& buildDialogBox(UiBuilder& ui) {
     GameObject& canvas = ui.canvas("DialogCanvas", 20);
     GameObject& box = ui.panel(canvas.transform(), "GetDialogBox", {0, 0, 0, 0.6f});
     GameObject& card = ui.box(box.transform(), "DialogCard", kCentre, {0, 0}, {330, 300});
@@ -95,6 +91,7 @@ void buildDialogBox(UiBuilder& ui) {
     });
     box.addComponent<Animator>().setController(dialogBoxAnimator());
     box.setActive(false);
+    return dialog;
 }
 
 // The fader: an invisible full-screen image whose "Action" animation calls OnAction halfway.
@@ -105,11 +102,6 @@ void buildFader(UiBuilder& ui) {
     fader.addComponent<ScreenFader>();
 }
 
-void buildMenuCanvas(UiBuilder& ui) {
-    GameObject& canvas = ui.canvas("MainMenuCanvas", 0);
-    GameObject& menu = ui.panel(canvas.transform(), "MainMenu", {0.12f, 0.35f, 0.55f, 1});
-    ui.label(menu.transform(), "GameTitle", "Brindlecourt", kTop, {0, 120}, {340, 70}, 44);
-}
 
 }  // namespace
 
@@ -117,6 +109,8 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     UiBuilder ui(engine);
     // First, so that it is the instance when the level flow reports the level start on waking.
     engine.createObject("AnalyticsManager").addComponent<AnalyticsManager>();
+    // Before the level flow manager, which starts the menu music when it wakes.
+    const AudioObjects audio = buildAudioObjects(engine);
 
     GameObject& registry = engine.createObject("ReferenceManager");
     ReferenceManager& refs = registry.addComponent<ReferenceManager>();
@@ -126,15 +120,26 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     tuning.playerSpeedDecreaseTime = content.levelTable.rider.playerSpeedDecreaseTime;
     refs.playerManager = tuning;
 
-    std::vector<Ref<GameObject>> levels = buildLevelRoots(engine);
+    std::vector<Ref<GameObject>> levels = buildLevels(engine, content.levels);
+    refs.planeColor = buildGround(engine, content.levels);
+    const RiderObjects rider = buildRider(engine, content, audio.riderSound);
 
-    buildMenuCanvas(ui);
-    LevelPanels panels = buildGameplayCanvas(ui);
+    LevelPanels panels = buildGameplayCanvas(ui, content.levelTable);
+    registerRider(refs, rider, panels.rider);
     GameObject& loadingCanvas = ui.canvas("LoadingCanvas", 10);
     Loading& back =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
-    buildDialogBox(ui);
+    DialogBox& dialog = buildDialogBox(ui);
     buildFader(ui);
+
+    MainMenuRefs menu;
+    menu.GetDialogBox = dialog;
+    menu.gamePlayCanvas = panels.gameplay->transform().parent()->gameObject();
+    buildMenuScreens(engine, content, menu);
+    const SettingsPanel settings = buildSettingsPanel(engine, menu.mainMenuCanvas->transform());
+    menu.mainMenuManager->settings = settings.settings;
+    buildResultsPanels(engine, content,
+                       {.winPanel = panels.win, .failPanel = panels.fail, .gamePlayScreen = panels.gameplay});
 
     GamePlayManager& flow = engine.createObject("GamePlayManager").addComponent<GamePlayManager>();
     flow.Levels = levels;

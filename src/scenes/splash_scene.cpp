@@ -1,6 +1,7 @@
 #include "scenes/splash_scene.h"
 
 #include "platform/engine/engine.h"
+#include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
 #include "scenes/loading_screen.h"
 #include "scenes/profile_objects.h"
@@ -10,6 +11,8 @@
 namespace bc::scenes {
 
 void buildSplashScene(Engine& engine, const content::Content& content) {
+    // The package identifier is a setting of the build; the store page address depends on it.
+    engine.application().setIdentifier(content.settings.packageIdentifier);
     buildProfileObjects(engine, content);
     // Each scene carries its own fan-out; it lives as long as the scene.
     engine.createObject("AnalyticsManager").addComponent<AnalyticsManager>();

@@ -15,9 +15,11 @@ TEST_F(ScenarioTest, StartingTheGameReportsTheFirstLevelAndStoresNothing) {
     play("wait-until GamePlayManager 20\nwait 1\n");
     EXPECT_EQ(s.engine().scenes().activeSceneName(), "MainMenu");
 
-    auto designs = s.events().find("game-analytics", "design_event");
-    ASSERT_EQ(designs.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(*designs[0]->argument("name")), "QV_LVL_Start1");
+    int levelStarts = 0;
+    for (const EventRecord* r : s.events().find("game-analytics", "design_event")) {
+        levelStarts += std::get<std::string>(*r->argument("name")) == "QV_LVL_Start1";
+    }
+    EXPECT_EQ(levelStarts, 1);
     auto progression = s.events().find("game-analytics", "progression_event");
     ASSERT_EQ(progression.size(), 1u);
     EXPECT_EQ(std::get<int64_t>(*progression[0]->argument("status")), 1);

@@ -1,0 +1,59 @@
+#include "scenes/level_cut_scene.h"
+
+#include "platform/world/camera.h"
+#include "platform/world/cut_scene_player.h"
+#include "run/cut_scene_controller.h"
+#include "run/timeline_speed.h"
+#include "scenes/level_frame.h"
+#include "scenes/level_pieces.h"
+
+namespace bc::scenes {
+
+namespace {
+
+// Above the follow camera (depth 0) while they are on; the two shots over the cut-scene one.
+constexpr float kShotDepth = 2;
+constexpr float kCutSceneDepth = 1;
+
+GameObject& shot(const LevelFrame& frame, Transform& parent, const char* name, Vec3 at, Vec3 lookAt,
+                 float depth, bool on) {
+    GameObject& camera = worldPiece(frame.engine(), parent, name,
+                                    Visual{Shape::None, Vec3::zero(), {}, "camera"}, at);
+    camera.transform().lookAt(lookAt);
+    camera.addComponent<Camera>().depth = depth;
+    camera.setActive(on);
+    return camera;
+}
+
+}  // namespace
+
+Ref<CutSceneController> buildCutScene(const LevelFrame& frame) {
+    const content::CutScene& intro = frame.layout().cutScene;
+    const Vec3 start = frame.onRoute(0, 1);
+    const Vec3 ahead = frame.onRoute(30, 0);
+
+    GameObject& scene = worldPoint(frame.engine(), frame.root(), "CutScene", start);
+    scene.visual().label = "intro";
+    GameObject& content = worldPoint(frame.engine(), scene.transform(), "CutSceneParentObj", start);
+    content.visual().label = "intro shots";
+    Transform& shots = content.transform();
+
+    CutSceneController& controller = scene.addComponent<CutSceneController>();
+    controller.IsCutscene = intro.IsCutscene;
+    controller.CutSceneParentObj = content;
+    controller.Cameras = {
+        Ref<GameObject>(
+            shot(frame, shots, "OpeningCamera", frame.beside(-12, 0, 25), ahead, kShotDepth, true)),
+        Ref<GameObject>(
+            shot(frame, shots, "SecondCamera", frame.beside(3, 4, 1.8f), start, kShotDepth, false)),
+        Ref<GameObject>(shot(frame, shots, "CutSceneCamera", frame.beside(-8, 0, 5), ahead,
+                             kCutSceneDepth, true)),
+    };
+
+    CutScenePlayer& player = scene.addComponent<CutScenePlayer>();
+    player.setDuration(kIntroLength);
+    scene.addComponent<TimelineSpeed>().newSpeed = intro.newSpeed;
+    return Ref<CutSceneController>(controller);
+}
+
+}  // namespace bc::scenes
