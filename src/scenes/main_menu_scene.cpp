@@ -19,6 +19,7 @@
 #include "scenes/loading_screen.h"
 #include "menu/main_menu_manager.h"
 #include "scenes/menu_screens.h"
+#include "scenes/rate_us_panel.h"
 #include "scenes/results_panels.h"
 #include "scenes/settings_panel.h"
 #include "scenes/audio_objects.h"
@@ -138,6 +139,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     buildMenuScreens(engine, content, menu);
     const SettingsPanel settings = buildSettingsPanel(engine, menu.mainMenuCanvas->transform());
     menu.mainMenuManager->settings = settings.settings;
+    refs.rateUsPanel = buildRateUsPanel(ui);
     buildResultsPanels(engine, content,
                        {.winPanel = panels.win, .failPanel = panels.fail, .gamePlayScreen = panels.gameplay});
 

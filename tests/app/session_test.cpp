@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/prefs/preference_store.h"
+#include "app/runner/demo.h"
 #include "platform/sdk/event_log.h"
 
 namespace bc::app::test {
@@ -74,6 +75,29 @@ TEST_F(ScenarioTest, CheckContentPassesOnTheShippedContent) {
     EXPECT_EQ(command({"check-content", (sourceDir() / "content").string()}), 0) << cmdErr.str();
     EXPECT_EQ(command({"check-content", (data / "nowhere").string()}), 1);
     EXPECT_FALSE(cmdErr.str().empty());
+}
+
+}  // namespace
+}  // namespace bc::app::test
+
+namespace bc::app::test {
+namespace {
+
+TEST_F(ScenarioTest, TheSecondLevelAsksForARatingBeforeTheWinPanel) {
+    ASSERT_EQ(command({"prefs", "set", "BrindlecourtCurrentLevel", "int", "1", "--data", data.string()}), 0);
+    Session& s = start();
+    play("wait-until TapToStart 20\n");
+    std::vector<double> crashes;
+    std::ostringstream narration;
+    RideOutcome outcome = RideOutcome::Failed;
+    for (int attempt = 0; attempt < 4 && outcome == RideOutcome::Failed; ++attempt) {
+        outcome = rideOnce(s, crashes, narration);
+        if (outcome == RideOutcome::Failed) play("wait 2\npress Restart\nwait-until TapToStart 20\n");
+    }
+    ASSERT_EQ(outcome, RideOutcome::Won) << narration.str();
+    EXPECT_NE(narration.str().find("rate-us panel"), std::string::npos)
+        << "the rating panel came first";
+    EXPECT_EQ(s.engine().find("rateUsPanel"), nullptr) << "and closed again";
 }
 
 }  // namespace

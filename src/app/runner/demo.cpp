@@ -1,6 +1,8 @@
 #include "app/runner/demo.h"
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "app/runner/session.h"
 #include "platform/prefs/preference_store.h"
@@ -37,46 +39,99 @@ void narrate(Session& session, std::ostream& out, Tally& tally) {
 
 bool visible(Session& s, const char* name) { return s.engine().find(name) != nullptr; }
 
+bool press(Session& s, const char* name) {
+    ScriptCommand c;
+    c.kind = CommandKind::Press;
+    c.name = name;
+    return s.run(c);
+}
+
+bool finger(Session& s, CommandKind kind) {
+    ScriptCommand c;
+    c.kind = kind;
+    return s.run(c);
+}
+
 }  // namespace
+
+RideOutcome rideOnce(Session& session, std::vector<double>& crashes, std::ostream& out) {
+    HeadlessDriver& driver = session.driver();
+    const int fps = 60;
+    if (!press(session, "TapToStart") || !finger(session, CommandKind::Hold)) return RideOutcome::Stuck;
+    auto over = [&] {
+        return visible(session, "WinPanel") || visible(session, "GameFailPanel") ||
+               visible(session, "rateUsPanel");
+    };
+    auto now = [&] { return session.engine().time().unscaledTime(); };
+    const double rideStart = now();
+    double paused = 0;
+    bool ended = false;
+    for (double crashAt : crashes) {
+        const double holdUntil = crashAt - 1.5;
+        ended = driver.runUntil(over, std::max(0.0, holdUntil - (now() - rideStart - paused)), fps);
+        if (ended) break;
+        out << "          waiting for the traffic to pass\n";
+        finger(session, CommandKind::Release);
+        driver.advance(2.5, fps);
+        paused += 2.5;
+        finger(session, CommandKind::Hold);
+    }
+    ended = ended || driver.runUntil(over, 300.0, fps);
+    const double heldFor = now() - rideStart - paused;
+    finger(session, CommandKind::Release);
+    if (ended && visible(session, "rateUsPanel")) {
+        driver.advance(1.0, fps);
+        out << "          rate-us panel: five stars\n";
+        if (!press(session, "EnableStars4")) return RideOutcome::Stuck;
+        ended = driver.runUntil([&] { return visible(session, "WinPanel"); }, 10.0, fps);
+    }
+    if (!ended) return RideOutcome::Stuck;
+    if (visible(session, "WinPanel")) {
+        crashes.clear();
+        return RideOutcome::Won;
+    }
+    crashes.push_back(heldFor - 2.0);  // the fail panel opens 2 s after the crash
+    std::sort(crashes.begin(), crashes.end());
+    return RideOutcome::Failed;
+}
 
 bool runDemo(Session& session, std::ostream& out) {
     Tally tally;
     narrate(session, out, tally);
-    out << "demo: a headless session from the splash screen\n";
+    out << "demo: a headless session from the splash screen; the rider holds the screen all the way\n";
     HeadlessDriver& driver = session.driver();
     const int fps = 60;
-    const int levelsToPlay = 3;
-    for (int level = 0; level < levelsToPlay; ++level) {
+    const int attempts = 6;
+    // Seconds of holding at which this level's earlier tries crashed; the next try lets go
+    // before each of them for the traffic to pass.
+    std::vector<double> crashes;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         if (!driver.runUntil([&] { return visible(session, "TapToStart"); }, 20.0, fps)) {
             out << "demo: the main menu did not appear; stopping\n";
             break;
         }
-        ScriptCommand press;
-        press.kind = CommandKind::Press;
-        press.name = "TapToStart";
-        if (!session.run(press)) return false;
-        ScriptCommand hold;
-        hold.kind = CommandKind::Hold;
-        if (!session.run(hold)) return false;
-        const bool ended = driver.runUntil(
-            [&] { return visible(session, "WinPanel") || visible(session, "GameFailPanel"); },
-            300.0, fps);
-        ScriptCommand release;
-        release.kind = CommandKind::Release;
-        session.run(release);
-        if (!ended) {
+        out << "          menu: cash " << session.prefs().getInt("Cash", 100) << ", tap to start\n";
+        const RideOutcome outcome = rideOnce(session, crashes, out);
+        if (outcome == RideOutcome::Stuck) {
             out << "demo: the level did not end; stopping\n";
             break;
         }
-        driver.advance(5.0, fps);  // let the results play out
-        for (const char* next : {"progressionNoThanksBtn", "Nothanks", "ReviveNoThanks", "OnRestartBtnClick"}) {
-            ScriptCommand tap;
-            tap.kind = CommandKind::Press;
-            tap.name = next;
-            if (visible(session, next) && session.run(tap)) driver.advance(3.0, fps);
+        if (outcome == RideOutcome::Won) {
+            driver.advance(4.0, fps);  // the reward meter swings; "no thanks" appears
+            out << "          win panel: taking the base reward\n";
+            if (!press(session, "Nothanks")) return false;
+            if (driver.runUntil([&] { return visible(session, "progressionContinBtn"); }, 10.0, fps)) {
+                driver.advance(4.0, fps);
+                out << "          outfit progress, then back to the menu\n";
+                press(session, "progressionContinBtn");
+            }
+        } else {
+            driver.advance(2.0, fps);
+            out << "          fail panel: no revive, restarting\n";
+            if (!press(session, "Restart")) return false;
         }
     }
-    out << "demo: " << tally.played << " levels played, " << tally.won << " won, " << tally.lost
+    out << "demo: " << tally.played << " level starts, " << tally.won << " won, " << tally.lost
         << " lost, cash " << session.prefs().getInt("Cash", 100) << "\n";
     return true;
 }
