@@ -1,14 +1,13 @@
 #pragma once
-// Calls into components that arrive in later work: the main menu (its dialog box, its gold), the
+// Calls from the level flow into other components: the main menu (its dialog box, its gold), the
 // audio singleton's music, the primary ad manager's banner and the mediation ad manager's banner
 // and interstitials. Each function means "if that component's single instance exists, call it;
 // otherwise skip", so callers test nothing themselves.
 //
-// Until those components exist, their instances are stood in for by a LaterInstances service on
-// the engine (scene assembly or a test adds one; an empty slot means "no instance"). When a real
-// component lands, its function in later_hooks.cpp switches to the real single instance
-// (`AdMob::Instance`, `AdsManager::Insatance`, `SoundController::Instance`,
-// `MainMenuManager::Instance`) and no caller changes.
+// The menu and the audio are real components. The two ad managers are not built yet: their
+// instances are stood in for by a LaterInstances service (an empty slot means "no instance");
+// when they land, their functions in later_hooks.cpp switch to `AdMob::Instance` and
+// `AdsManager::Insatance` and no caller changes.
 
 #include <functional>
 #include <string>

@@ -1,14 +1,13 @@
 #pragma once
-// Calls into components that arrive in later work: the mediation ad manager's rewarded ad, the
-// remote-configuration component's "event analytics is switched on" flag, and the audio
-// singleton's volumes. Each function means "if that component's single instance exists, use it;
-// otherwise behave as without it", so callers test nothing themselves.
+// Calls from the profile and the analytics fan-out into other components: the mediation ad
+// manager's rewarded ad, the remote-configuration component's "event analytics is switched on"
+// flag, and the audio singleton's volumes. Each function means "if that component's single
+// instance exists, use it; otherwise behave as without it", so callers test nothing themselves.
 //
-// Until those components exist they are stood in for by a StandInInstances service on the
-// engine (scene assembly or a test adds one; an empty slot means "no instance"). When a real
-// component lands, its function in stand_in_instances.cpp switches to the real single instance
-// (`AdsManager::Insatance->ShowRewardedAd()`, `firebasecall::Instance->firebaseInitialized`,
-// `SoundController::Instance`) and no caller changes.
+// The audio singleton is real. The ad manager and the remote configuration are not built yet:
+// they are stood in for by a StandInInstances service (an empty slot means "no instance"); when
+// they land, their functions in stand_in_instances.cpp switch to
+// `AdsManager::Insatance->ShowRewardedAd()` and `firebasecall::Instance->firebaseInitialized`.
 
 #include <functional>
 

@@ -58,7 +58,6 @@ inline AnimatorController parameters(const std::string& name, std::vector<std::s
 class DeliveryWorld : public ::testing::Test, public GameWorldFixture {
 protected:
     PhysicsWorld& physics = engine.addService<PhysicsWorld>(engine.log());
-    CashLaterInstances& cashLater = engine.addService<CashLaterInstances>();
     ParcelOfferLaterInstances& offer = engine.addService<ParcelOfferLaterInstances>();
 
     ReferenceManager* registry = nullptr;
