@@ -30,8 +30,8 @@ void BM_LongestLevel(benchmark::State& state) {
     int wins = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto data = std::filesystem::temp_directory_path() /
-                          ("bc-bench-" + std::to_string(::getpid()));
+        const auto data =
+            std::filesystem::temp_directory_path() / ("bc-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
         std::ostringstream out;
         SessionOptions options;
@@ -59,7 +59,8 @@ void BM_LongestLevel(benchmark::State& state) {
             restart.kind = CommandKind::Press;
             restart.name = "Restart";
             session->run(restart);
-            session->driver().runUntil([&] { return session->engine().find("TapToStart"); }, 20.0, 60);
+            session->driver().runUntil([&] { return session->engine().find("TapToStart"); }, 20.0,
+                                       60);
         }
 
         state.PauseTiming();

@@ -27,7 +27,7 @@ constexpr int kReadsPerFrame = 20;
 constexpr int kWritesPerFrame = 5;
 
 class ScratchFolder {
-  public:
+public:
     ScratchFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "bc-prefs-bench-XXXXXX").string();
@@ -39,7 +39,7 @@ class ScratchFolder {
     }
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -47,7 +47,8 @@ struct World {
 
 static void BM_Raycast(benchmark::State& state) {
     World w(int(state.range(0)), 50);
-    for (auto _ : state) benchmark::DoNotOptimize(w.events.raycast({1, 1}));  // misses every button: worst case
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.events.raycast({1, 1}));  // misses every button: worst case
     state.SetLabel(std::to_string(w.engine.objectCount()) + " objects");
 }
 BENCHMARK(BM_Raycast)->Arg(1)->Arg(10);

@@ -14,7 +14,8 @@ namespace {
 void buildCaptionScene(Engine& engine, const char* canvasName, const char* caption) {
     UiBuilder ui(engine);
     GameObject& canvas = ui.canvas(canvasName, 0);
-    GameObject& panel = ui.panel(canvas.transform(), std::string(canvasName) + "Panel", palette::kPanel);
+    GameObject& panel =
+        ui.panel(canvas.transform(), std::string(canvasName) + "Panel", palette::kPanel);
     ui.label(panel.transform(), "Caption", caption, kCentre, {0, 0}, {340, 60}, 28);
 }
 
@@ -25,8 +26,8 @@ void registerGameScenes(Engine& engine, const content::Content& content) {
     Scenes& scenes = engine.scenes();
     scenes.registerScene(kSplashScene, [c](Engine& e) { buildSplashScene(e, *c); });
     scenes.registerScene(kMainMenuScene, [c](Engine& e) { buildMainMenuScene(e, *c); });
-    scenes.registerScene(kConsentScene,
-                         [](Engine& e) { buildCaptionScene(e, "ConsentCanvas", "Privacy choices"); });
+    scenes.registerScene(
+        kConsentScene, [](Engine& e) { buildCaptionScene(e, "ConsentCanvas", "Privacy choices"); });
     scenes.registerScene(kGamePlayScene,
                          [](Engine& e) { buildCaptionScene(e, "GamePlayCanvas", "Brindlecourt"); });
 }

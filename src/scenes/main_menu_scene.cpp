@@ -5,6 +5,7 @@
 #include "level/game_play_manager.h"
 #include "menu/dialog_box.h"
 #include "menu/loading.h"
+#include "menu/main_menu_manager.h"
 #include "menu/menu_animations.h"
 #include "menu/screen_fader.h"
 #include "platform/animation/animator.h"
@@ -12,19 +13,18 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "run/main_control_event_listner.h"
+#include "scenes/audio_objects.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level_builder.h"
 #include "scenes/level_scenery.h"
 #include "scenes/loading_screen.h"
-#include "menu/main_menu_manager.h"
 #include "scenes/menu_screens.h"
 #include "scenes/rate_us_panel.h"
 #include "scenes/results_panels.h"
-#include "scenes/settings_panel.h"
-#include "scenes/audio_objects.h"
 #include "scenes/rider_builder.h"
 #include "scenes/rider_screen.h"
+#include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
 #include "services/analytics_manager.h"
 
@@ -54,18 +54,21 @@ LevelPanels buildGameplayCanvas(UiBuilder& ui, const content::LevelTable& table)
     GameObject& gameplay = ui.panel(canvas.transform(), "GampePlayPanel", palette::kClear, false);
     p.gameplay = gameplay;
     p.rider = buildRiderScreen(ui, gameplay.transform(), table);
-    p.inGameLevel = ui.label(gameplay.transform(), "InGameLevelTxt", "", kTop, {0, 70}, {300, 50}, 32);
+    p.inGameLevel =
+        ui.label(gameplay.transform(), "InGameLevelTxt", "", kTop, {0, 70}, {300, 50}, 32);
     p.rider.holdArea->levelText = p.inGameLevel;
 
     GameObject& win = ui.panel(canvas.transform(), "WinPanel", palette::kPanel);
     p.win = win;
-    p.winLevel = ui.label(win.transform(), "GameWinLevelTxt", "", kCentre, {0, -220}, {340, 60}, 40);
+    p.winLevel =
+        ui.label(win.transform(), "GameWinLevelTxt", "", kCentre, {0, -220}, {340, 60}, 40);
     statistics(ui, win.transform(), p.winAccuracy, p.winHeadshot, p.winKills, "win");
     win.setActive(false);
 
     GameObject& fail = ui.panel(canvas.transform(), "GameFailPanel", palette::kPanel);
     p.fail = fail;
-    p.failLevel = ui.label(fail.transform(), "GameFailLevelTxt", "", kCentre, {0, -220}, {340, 60}, 36);
+    p.failLevel =
+        ui.label(fail.transform(), "GameFailLevelTxt", "", kCentre, {0, -220}, {340, 60}, 36);
     statistics(ui, fail.transform(), p.failAccuracy, p.failHeadshot, p.failKills, "fail");
     fail.setActive(false);
 
@@ -85,7 +88,8 @@ DialogBox& buildDialogBox(UiBuilder& ui) {
     dialog.Title = ui.label(card.transform(), "Title", "", kTop, {0, 40}, {300, 44}, 30);
     dialog.Msg = ui.label(card.transform(), "Msg", "", kCentre, {0, -20}, {300, 90}, 22);
     Button& ok = ui.button(card.transform(), "OnButtonCall", "", kBottom, {0, -50}, {200, 60});
-    dialog.ButtonTitle = ok.gameObject().transform().find("OnButtonCallText")->gameObject().getComponent<Text>();
+    dialog.ButtonTitle =
+        ok.gameObject().transform().find("OnButtonCallText")->gameObject().getComponent<Text>();
     Ref<DialogBox> target(dialog);
     ok.onClick.addListener(dialog, [target] {
         if (target) target->OnButtonCall(true);
@@ -102,7 +106,6 @@ void buildFader(UiBuilder& ui) {
     fader.addComponent<Animator>().setController(screenFaderAnimator());
     fader.addComponent<ScreenFader>();
 }
-
 
 }  // namespace
 
@@ -140,8 +143,9 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     const SettingsPanel settings = buildSettingsPanel(engine, menu.mainMenuCanvas->transform());
     menu.mainMenuManager->settings = settings.settings;
     refs.rateUsPanel = buildRateUsPanel(ui);
-    buildResultsPanels(engine, content,
-                       {.winPanel = panels.win, .failPanel = panels.fail, .gamePlayScreen = panels.gameplay});
+    buildResultsPanels(
+        engine, content,
+        {.winPanel = panels.win, .failPanel = panels.fail, .gamePlayScreen = panels.gameplay});
 
     GamePlayManager& flow = engine.createObject("GamePlayManager").addComponent<GamePlayManager>();
     flow.Levels = levels;

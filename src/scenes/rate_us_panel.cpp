@@ -31,7 +31,8 @@ GameObject& buildRateUsPanel(UiBuilder& ui) {
                               kCentre, {0, 0}, {44, 44});
         listener.stars.emplace_back(lit.gameObject());
     }
-    Button& close = ui.button(card.transform(), "OnCrossClick", "X", kTopRight, {-26, 26}, {40, 40});
+    Button& close =
+        ui.button(card.transform(), "OnCrossClick", "X", kTopRight, {-26, 26}, {40, 40});
     close.onClick.addListener(listener, [target] {
         if (target) target->OnCrossClick();
     });

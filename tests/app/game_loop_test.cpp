@@ -9,7 +9,9 @@
 namespace bc::app::test {
 namespace {
 
-bool active(Session& s, const char* name) { return s.engine().find(name) != nullptr; }
+bool active(Session& s, const char* name) {
+    return s.engine().find(name) != nullptr;
+}
 
 TEST_F(ScenarioTest, WinningLevelOneAdvancesToAFreshMenuWithTheReward) {
     Session& s = start();
@@ -40,7 +42,9 @@ TEST_F(ScenarioTest, WinningLevelOneAdvancesToAFreshMenuWithTheReward) {
 }
 
 TEST_F(ScenarioTest, ACrashFailsTheLevelAndRestartReplaysIt) {
-    ASSERT_EQ(command({"prefs", "set", "BrindlecourtCurrentLevel", "int", "1", "--data", data.string()}), 0);
+    ASSERT_EQ(
+        command({"prefs", "set", "BrindlecourtCurrentLevel", "int", "1", "--data", data.string()}),
+        0);
     Session& s = start();
     play(
         "wait-until TapToStart 20\n"

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "platform/prefs/preference_store.h"
 #include "app/runner/demo.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/sdk/event_log.h"
 
 namespace bc::app::test {
@@ -52,7 +52,8 @@ TEST_F(ScenarioTest, PrefsCommandReadsAndWritesTheStore) {
     EXPECT_EQ(command({"prefs", "get", "Cash", "--data", dir}), 0);
     EXPECT_EQ(cmdOut.str(), "250\n");
     EXPECT_EQ(command({"prefs", "dump", "--data", dir}), 0);
-    EXPECT_EQ(cmdOut.str(), R"({"Cash":250,"Music":0.5,"Name":"a b"})" "\n");
+    EXPECT_EQ(cmdOut.str(), R"({"Cash":250,"Music":0.5,"Name":"a b"})"
+                            "\n");
 
     struct Bad {
         std::vector<std::string> args;
@@ -84,7 +85,9 @@ namespace bc::app::test {
 namespace {
 
 TEST_F(ScenarioTest, TheSecondLevelAsksForARatingBeforeTheWinPanel) {
-    ASSERT_EQ(command({"prefs", "set", "BrindlecourtCurrentLevel", "int", "1", "--data", data.string()}), 0);
+    ASSERT_EQ(
+        command({"prefs", "set", "BrindlecourtCurrentLevel", "int", "1", "--data", data.string()}),
+        0);
     Session& s = start();
     play("wait-until TapToStart 20\n");
     std::vector<double> crashes;
@@ -92,7 +95,8 @@ TEST_F(ScenarioTest, TheSecondLevelAsksForARatingBeforeTheWinPanel) {
     RideOutcome outcome = RideOutcome::Failed;
     for (int attempt = 0; attempt < 4 && outcome == RideOutcome::Failed; ++attempt) {
         outcome = rideOnce(s, crashes, narration);
-        if (outcome == RideOutcome::Failed) play("wait 2\npress Restart\nwait-until TapToStart 20\n");
+        if (outcome == RideOutcome::Failed)
+            play("wait 2\npress Restart\nwait-until TapToStart 20\n");
     }
     ASSERT_EQ(outcome, RideOutcome::Won) << narration.str();
     EXPECT_NE(narration.str().find("rate-us panel"), std::string::npos)

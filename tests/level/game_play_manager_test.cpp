@@ -124,8 +124,7 @@ TEST_F(GamePlayManagerTest, CreationTellsTheAdAndAudioInstances) {
     makeLevel();
     driver.frames(1);
     EXPECT_EQ(*laterCalls,
-              (std::vector<std::string>{"AdMob.HideBanner", "MenuMusic.menu",
-                                        "AdMob.HideBanner"}));
+              (std::vector<std::string>{"AdMob.HideBanner", "MenuMusic.menu", "AdMob.HideBanner"}));
 }
 
 TEST_F(GamePlayManagerTest, LevelObjectIsPickedWithoutWrapButLevelsOnWraps) {

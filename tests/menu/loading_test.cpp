@@ -179,10 +179,7 @@ TEST_F(LoadingTest, MenuLoaderPlaysMenuMusicAndReportsTheScreen) {
         std::vector<std::string> screens;
     };
     for (const Case& c : {
-             Case{"MainMenu",
-                  false,
-                  {"MenuMusic.menu"},
-                  {"QV_SCREEN_Loading_MainMenu"}},
+             Case{"MainMenu", false, {"MenuMusic.menu"}, {"QV_SCREEN_Loading_MainMenu"}},
              Case{"GamePlay", false, {}, {"QV_SCREEN_Loading_GamePlay"}},
              Case{"MainMenu", true, {}, {}},  // the splash loader only loads
          }) {

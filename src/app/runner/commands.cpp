@@ -129,20 +129,24 @@ int runCheckContent(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Options o = parseOptions(args, 1,
-                             {"--data", "--seed", "--fps", "--script", "--events", "--log", "--content"});
+    Options o = parseOptions(
+        args, 1, {"--data", "--seed", "--fps", "--script", "--events", "--log", "--content"});
     if (o.error.empty() && !o.positional.empty()) o.error = "unexpected '" + o.positional[0] + "'";
     SessionOptions options;
     options.dataFolder = dataOption(o);
     if (auto it = o.values.find("--seed"); o.error.empty() && it != o.values.end()) {
         auto seed = parseNumber<uint64_t>(it->second);
-        if (!seed) o.error = "--seed needs a whole number";
-        else options.seed = *seed;
+        if (!seed)
+            o.error = "--seed needs a whole number";
+        else
+            options.seed = *seed;
     }
     if (auto it = o.values.find("--fps"); o.error.empty() && it != o.values.end()) {
         auto fps = parseNumber<int>(it->second);
-        if (!fps || *fps < 1 || *fps > 1000) o.error = "--fps needs a whole number from 1 to 1000";
-        else options.fps = *fps;
+        if (!fps || *fps < 1 || *fps > 1000)
+            o.error = "--fps needs a whole number from 1 to 1000";
+        else
+            options.fps = *fps;
     }
     if (!o.error.empty()) {
         err << o.error << "\n" << kUsage;
@@ -188,7 +192,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         });
     } else {
         log.addSink([&err](const LogLine& line) {
-            if (line.level >= LogLevel::Warning) err << logLevelName(line.level) << ": " << line.text << "\n";
+            if (line.level >= LogLevel::Warning)
+                err << logLevelName(line.level) << ": " << line.text << "\n";
         });
     }
 
@@ -243,20 +248,23 @@ int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     Log log;
     log.addSink([&err](const LogLine& line) {
-        if (line.level >= LogLevel::Warning) err << logLevelName(line.level) << ": " << line.text << "\n";
+        if (line.level >= LogLevel::Warning)
+            err << logLevelName(line.level) << ": " << line.text << "\n";
     });
     auto folder = resolveDataFolder(dataOption(o), log);
     if (!folder) return kFailed;
     auto opened = SqlitePreferenceBackend::openInFolder(*folder, log);
     if (!opened.backend) {
-        err << "cannot open the preferences in " << folder->string() << ": " << opened.error << "\n";
+        err << "cannot open the preferences in " << folder->string() << ": " << opened.error
+            << "\n";
         return kFailed;
     }
     PreferenceStore store(std::move(opened.backend), log);
 
     if (verb == "dump") {
         nlohmann::ordered_json all = nlohmann::ordered_json::object();
-        for (const auto& e : store.snapshot()) std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
+        for (const auto& e : store.snapshot())
+            std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
         out << all.dump() << "\n";
         return kOk;
     }
@@ -275,7 +283,8 @@ int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return store.save() ? kOk : kFailed;
     }
     PreferenceType type;
-    if (!preferenceTypeFromName(p[2], type)) return usage("prefs set: TYPE is int, float or string");
+    if (!preferenceTypeFromName(p[2], type))
+        return usage("prefs set: TYPE is int, float or string");
     const std::string& text = p[3];
     switch (type) {
         case PreferenceType::Int: {
@@ -290,7 +299,9 @@ int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostre
             store.setFloat(p[1], *v);
             break;
         }
-        case PreferenceType::String: store.setString(p[1], text); break;
+        case PreferenceType::String:
+            store.setString(p[1], text);
+            break;
     }
     return store.save() ? kOk : kFailed;
 }

@@ -29,15 +29,27 @@ void narrate(Session& session, std::ostream& out, Tally& tally) {
         char t[16];
         std::snprintf(t, sizeof t, "%7.1fs", session.engine().time().unscaledTime());
         switch (std::get<int64_t>(*status)) {
-            case 1: ++tally.played; out << t << "  level " << level << " starts\n"; break;
-            case 2: ++tally.won; out << t << "  level " << level << " won\n"; break;
-            case 3: ++tally.lost; out << t << "  level " << level << " failed\n"; break;
-            default: break;
+            case 1:
+                ++tally.played;
+                out << t << "  level " << level << " starts\n";
+                break;
+            case 2:
+                ++tally.won;
+                out << t << "  level " << level << " won\n";
+                break;
+            case 3:
+                ++tally.lost;
+                out << t << "  level " << level << " failed\n";
+                break;
+            default:
+                break;
         }
     });
 }
 
-bool visible(Session& s, const char* name) { return s.engine().find(name) != nullptr; }
+bool visible(Session& s, const char* name) {
+    return s.engine().find(name) != nullptr;
+}
 
 bool press(Session& s, const char* name) {
     ScriptCommand c;
@@ -57,7 +69,8 @@ bool finger(Session& s, CommandKind kind) {
 RideOutcome rideOnce(Session& session, std::vector<double>& crashes, std::ostream& out) {
     HeadlessDriver& driver = session.driver();
     const int fps = 60;
-    if (!press(session, "TapToStart") || !finger(session, CommandKind::Hold)) return RideOutcome::Stuck;
+    if (!press(session, "TapToStart") || !finger(session, CommandKind::Hold))
+        return RideOutcome::Stuck;
     auto over = [&] {
         return visible(session, "WinPanel") || visible(session, "GameFailPanel") ||
                visible(session, "rateUsPanel");
@@ -98,7 +111,8 @@ RideOutcome rideOnce(Session& session, std::vector<double>& crashes, std::ostrea
 bool runDemo(Session& session, std::ostream& out) {
     Tally tally;
     narrate(session, out, tally);
-    out << "demo: a headless session from the splash screen; the rider holds the screen all the way\n";
+    out << "demo: a headless session from the splash screen; the rider holds the screen all the "
+           "way\n";
     HeadlessDriver& driver = session.driver();
     const int fps = 60;
     const int attempts = 6;
@@ -120,7 +134,8 @@ bool runDemo(Session& session, std::ostream& out) {
             driver.advance(4.0, fps);  // the reward meter swings; "no thanks" appears
             out << "          win panel: taking the base reward\n";
             if (!press(session, "Nothanks")) return false;
-            if (driver.runUntil([&] { return visible(session, "progressionContinBtn"); }, 10.0, fps)) {
+            if (driver.runUntil([&] { return visible(session, "progressionContinBtn"); }, 10.0,
+                                fps)) {
                 driver.advance(4.0, fps);
                 out << "          outfit progress, then back to the menu\n";
                 press(session, "progressionContinBtn");

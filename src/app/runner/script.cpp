@@ -48,7 +48,8 @@ ParsedScript parseScript(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         auto words = tokens(line);
         if (words.empty()) {
             if (end == text.size()) break;
@@ -63,7 +64,8 @@ ParsedScript parseScript(std::string_view text) {
         const size_t argc = words.size() - 1;
         ScriptCommand cmd;
         cmd.line = lineNumber;
-        auto expectArgs = [&](size_t lo, size_t hi, const char* usage) -> std::optional<std::string> {
+        auto expectArgs = [&](size_t lo, size_t hi,
+                              const char* usage) -> std::optional<std::string> {
             if (argc < lo || argc > hi) return std::string("usage: ") + usage;
             return std::nullopt;
         };
@@ -84,16 +86,20 @@ ParsedScript parseScript(std::string_view text) {
             problem = expectArgs(1, 1, "wait SECONDS");
             if (!problem) {
                 auto s = parseSeconds(words[1]);
-                if (!s) problem = "wait: '" + words[1] + "' is not a number of seconds >= 0";
-                else cmd.seconds = *s;
+                if (!s)
+                    problem = "wait: '" + words[1] + "' is not a number of seconds >= 0";
+                else
+                    cmd.seconds = *s;
             }
         } else if (verb == "frames") {
             cmd.kind = CommandKind::Frames;
             problem = expectArgs(1, 1, "frames N");
             if (!problem) {
                 auto n = parseCount(words[1]);
-                if (!n) problem = "frames: '" + words[1] + "' is not a whole number >= 0";
-                else cmd.frames = *n;
+                if (!n)
+                    problem = "frames: '" + words[1] + "' is not a whole number >= 0";
+                else
+                    cmd.frames = *n;
             }
         } else if (verb == "wait-until") {
             cmd.kind = CommandKind::WaitUntil;
@@ -103,8 +109,10 @@ ParsedScript parseScript(std::string_view text) {
                 cmd.name = words[1];
                 if (argc == 2) {
                     auto s = parseSeconds(words[2]);
-                    if (!s) problem = "wait-until: '" + words[2] + "' is not a timeout in seconds";
-                    else cmd.seconds = *s;
+                    if (!s)
+                        problem = "wait-until: '" + words[2] + "' is not a timeout in seconds";
+                    else
+                        cmd.seconds = *s;
                 }
             }
         } else if (verb == "press") {
@@ -129,9 +137,12 @@ ParsedScript parseScript(std::string_view text) {
                 CommandKind kind;
             };
             static const Bare bare[] = {
-                {"hold", CommandKind::Hold},       {"release", CommandKind::Release},
-                {"background", CommandKind::Background}, {"resume", CommandKind::Resume},
-                {"offline", CommandKind::Offline}, {"online", CommandKind::Online},
+                {"hold", CommandKind::Hold},
+                {"release", CommandKind::Release},
+                {"background", CommandKind::Background},
+                {"resume", CommandKind::Resume},
+                {"offline", CommandKind::Offline},
+                {"online", CommandKind::Online},
                 {"quit", CommandKind::Quit},
             };
             bool known = false;

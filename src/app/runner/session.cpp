@@ -15,15 +15,18 @@
 #include "platform/sdk/event_analytics_sandbox.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/game_analytics_sandbox.h"
-#include "platform/world/camera_registry.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/screen_description.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/world/camera_registry.h"
 
 namespace bc::app {
 
 Session::Session(SessionOptions options, std::ostream& out)
-    : options_(std::move(options)), out_(out), engine_(clock_, options_.seed), driver_(engine_, clock_) {}
+    : options_(std::move(options)),
+      out_(out),
+      engine_(clock_, options_.seed),
+      driver_(engine_, clock_) {}
 
 Session::~Session() = default;
 
@@ -63,9 +66,15 @@ bool Session::boot(const SceneRegistrar& registerScenes) {
     return true;
 }
 
-PreferenceStore& Session::prefs() { return *engine_.service<PreferenceStore>(); }
-EventLog& Session::events() { return *engine_.service<EventLog>(); }
-UiDriver& Session::ui() { return *ui_; }
+PreferenceStore& Session::prefs() {
+    return *engine_.service<PreferenceStore>();
+}
+EventLog& Session::events() {
+    return *engine_.service<EventLog>();
+}
+UiDriver& Session::ui() {
+    return *ui_;
+}
 
 bool Session::fail(const ScriptCommand& command, const std::string& what) {
     error_ = "line " + std::to_string(command.line) + ": " + what;
@@ -74,8 +83,12 @@ bool Session::fail(const ScriptCommand& command, const std::string& what) {
 
 bool Session::run(const ScriptCommand& c) {
     switch (c.kind) {
-        case CommandKind::Wait: driver_.advance(c.seconds, options_.fps); return true;
-        case CommandKind::Frames: driver_.frames(c.frames, options_.fps); return true;
+        case CommandKind::Wait:
+            driver_.advance(c.seconds, options_.fps);
+            return true;
+        case CommandKind::Frames:
+            driver_.frames(c.frames, options_.fps);
+            return true;
         case CommandKind::WaitUntil: {
             const bool seen = driver_.runUntil([&] { return engine_.find(c.name) != nullptr; },
                                                c.seconds, options_.fps);
@@ -103,8 +116,11 @@ bool Session::run(const ScriptCommand& c) {
             driver_.frames(1, options_.fps);
             return true;
         }
-        case CommandKind::Ad: return fail(c, "ad " + c.choice + ": no ad is showing");
-        case CommandKind::Ads: adPolicy_ = c.choice; return true;
+        case CommandKind::Ad:
+            return fail(c, "ad " + c.choice + ": no ad is showing");
+        case CommandKind::Ads:
+            adPolicy_ = c.choice;
+            return true;
         case CommandKind::Background:
             engine_.setApplicationPaused(true);
             driver_.frames(1, options_.fps);
@@ -113,8 +129,12 @@ bool Session::run(const ScriptCommand& c) {
             engine_.setApplicationPaused(false);
             driver_.frames(1, options_.fps);
             return true;
-        case CommandKind::Offline: online_ = false; return true;
-        case CommandKind::Online: online_ = true; return true;
+        case CommandKind::Offline:
+            online_ = false;
+            return true;
+        case CommandKind::Online:
+            online_ = true;
+            return true;
         case CommandKind::Dump:
             if (c.choice == "prefs") out_ << prefsJson() << "\n";
             if (c.choice == "screen") out_ << screenJson() << "\n";

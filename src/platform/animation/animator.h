@@ -37,7 +37,7 @@ namespace bc {
 struct AnimatorGraph;
 
 class Animator : public Component {
-  public:
+public:
     using EventHandler = std::function<void(const AnimationEvent&)>;
 
     Animator();
@@ -108,11 +108,11 @@ class Animator : public Component {
     void addEventHandler(std::string function, Component& receiver, EventHandler handler);
     void removeEventHandlers(const Component& receiver);
 
-  protected:
+protected:
     void LateUpdate() override;
     void OnDisable() override;
 
-  private:
+private:
     struct Value {
         float f = 0;
         int i = 0;

@@ -19,7 +19,7 @@ struct Keyframe {
 
 template <class T>
 class KeyframeCurve {
-  public:
+public:
     KeyframeCurve() = default;
     KeyframeCurve(std::initializer_list<Keyframe<T>> keys) {
         for (const auto& k : keys) addKey(k.time, k.value);
@@ -54,7 +54,7 @@ class KeyframeCurve {
     bool empty() const { return keys_.empty(); }
     const std::vector<Keyframe<T>>& keys() const { return keys_; }
 
-  private:
+private:
     std::vector<Keyframe<T>> keys_;
 };
 

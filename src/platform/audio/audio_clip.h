@@ -13,7 +13,7 @@ class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 class AudioClip {
-  public:
+public:
     // A length that is negative or not a number counts as 0: the clip ends as it starts.
     AudioClip(std::string name, float lengthSeconds);
     // Interleaved samples; the length follows from them. A rate or channel count below 1 keeps
@@ -31,7 +31,7 @@ class AudioClip {
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }
 
-  private:
+private:
     std::string name_;
     float length_ = 0;
     std::vector<float> samples_;

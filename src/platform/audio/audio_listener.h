@@ -7,7 +7,7 @@ namespace bc {
 class Engine;
 
 class AudioListener {
-  public:
+public:
     // 1 when the engine has no mixer.
     static float volume(const Engine& engine);
     // Clamped to 0..1. Refused with a log line for a value that is not a number or when the

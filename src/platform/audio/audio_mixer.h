@@ -36,7 +36,7 @@ struct AudioVoice {
 };
 
 class AudioMixer : public EngineSystem {
-  public:
+public:
     explicit AudioMixer(Engine& engine) : engine_(engine) {}
 
     // Gives the voice its id and starts it.
@@ -56,7 +56,7 @@ class AudioMixer : public EngineSystem {
         return settings.muted ? 0.0f : settings.volume * listenerVolume_;
     }
 
-  protected:
+protected:
     Engine& engine() const { return engine_; }
 
     virtual void onStart(const AudioVoice& voice) = 0;
@@ -65,7 +65,7 @@ class AudioMixer : public EngineSystem {
     virtual void onChange(AudioVoiceId voice, const AudioVoiceSettings& settings) = 0;
     virtual void onListenerVolume(float /*volume*/) {}
 
-  private:
+private:
     Engine& engine_;
     AudioVoiceId nextVoice_ = 1;
     float listenerVolume_ = 1;

@@ -19,7 +19,7 @@
 namespace bc {
 
 class AudioSource : public Component {
-  public:
+public:
     const AudioClipPtr& clip() const { return clip_; }
     // Changing the clip stops the main clip that is playing.
     void setClip(AudioClipPtr clip);
@@ -44,11 +44,11 @@ class AudioSource : public Component {
     float time() const;  // seconds into the main clip
     int oneShotsPlaying() const;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     struct Voice {
         AudioVoiceId id = 0;
         AudioClipPtr clip;

@@ -26,7 +26,7 @@ struct MixerRecord {
 };
 
 class SilentMixer final : public AudioMixer {
-  public:
+public:
     explicit SilentMixer(Engine& engine) : AudioMixer(engine) {}
 
     const std::vector<MixerRecord>& records() const { return records_; }
@@ -34,14 +34,14 @@ class SilentMixer final : public AudioMixer {
     const MixerRecord* playOf(AudioVoiceId voice) const;
     void clear() { records_.clear(); }
 
-  protected:
+protected:
     void onStart(const AudioVoice& voice) override;
     void onStop(AudioVoiceId voice) override;
     void onPause(AudioVoiceId voice, bool paused) override;
     void onChange(AudioVoiceId voice, const AudioVoiceSettings& settings) override;
     void onListenerVolume(float volume) override;
 
-  private:
+private:
     MixerRecord record(MixerRecord::Kind kind, AudioVoiceId voice) const;
 
     std::vector<MixerRecord> records_;

@@ -4,17 +4,29 @@
 
 namespace bc {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
-Log& Component::log() const { return engine().log(); }
-const std::string& Component::name() const { return owner_->name(); }
-bool Component::compareTag(std::string_view tag) const { return owner_->compareTag(tag); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+bool Component::compareTag(std::string_view tag) const {
+    return owner_->compareTag(tag);
+}
 
 bool Component::runnable() const {
     return enabled_ && awoken_ && !destroying_ && owner_->activeInHierarchy_;
 }
 
-bool Component::isActiveAndEnabled() const { return runnable(); }
+bool Component::isActiveAndEnabled() const {
+    return runnable();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -40,16 +52,22 @@ void Component::invokeRepeating(std::string name, float delay, float rate,
                        "': the rate must be above 0; running it once"));
         rate = 0;
     }
-    e.invokes().schedule(*this, std::move(name), e.time().timeExact() + std::max(0.0f, delay),
-                         rate, std::move(action));
+    e.invokes().schedule(*this, std::move(name), e.time().timeExact() + std::max(0.0f, delay), rate,
+                         std::move(action));
 }
 
-void Component::cancelInvoke(std::string_view name) { engine().invokes().cancel(*this, name); }
-void Component::cancelInvoke() { engine().invokes().cancelAll(*this); }
+void Component::cancelInvoke(std::string_view name) {
+    engine().invokes().cancel(*this, name);
+}
+void Component::cancelInvoke() {
+    engine().invokes().cancelAll(*this);
+}
 bool Component::isInvoking(std::string_view name) const {
     return engine().invokes().isInvoking(*this, name);
 }
-bool Component::isInvoking() const { return engine().invokes().isInvoking(*this); }
+bool Component::isInvoking() const {
+    return engine().invokes().isInvoking(*this);
+}
 
 RoutineHandle Component::startCoroutine(Routine routine) {
     if (!owner_->activeInHierarchy() || destroying_) {
@@ -59,7 +77,11 @@ RoutineHandle Component::startCoroutine(Routine routine) {
     return engine().routines().start(*this, std::move(routine));
 }
 
-void Component::stopCoroutine(RoutineHandle handle) { engine().routines().stop(handle); }
-void Component::stopAllCoroutines() { engine().routines().stopAll(*this); }
+void Component::stopCoroutine(RoutineHandle handle) {
+    engine().routines().stop(handle);
+}
+void Component::stopAllCoroutines() {
+    engine().routines().stopAll(*this);
+}
 
 }  // namespace bc

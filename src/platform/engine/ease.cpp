@@ -33,9 +33,12 @@ float power(float t, int n) {
 template <class In>
 float family(int kind, float t, In in) {
     switch (kind) {
-        case 0: return in(t);
-        case 1: return 1 - in(1 - t);
-        default: return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+        case 0:
+            return in(t);
+        case 1:
+            return 1 - in(1 - t);
+        default:
+            return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
     }
 }
 
@@ -50,14 +53,21 @@ float evaluateEase(Ease ease, float t) {
     const int group = index / 3;
     const int kind = index % 3;  // 0 in, 1 out, 2 in-out
     switch (group) {
-        case 0: return family(kind, t, [](float x) { return 1 - std::cos(x * kPi / 2); });
-        case 1: return family(kind, t, [](float x) { return power(x, 2); });
-        case 2: return family(kind, t, [](float x) { return power(x, 3); });
-        case 3: return family(kind, t, [](float x) { return power(x, 4); });
-        case 4: return family(kind, t, [](float x) { return power(x, 5); });
+        case 0:
+            return family(kind, t, [](float x) { return 1 - std::cos(x * kPi / 2); });
+        case 1:
+            return family(kind, t, [](float x) { return power(x, 2); });
+        case 2:
+            return family(kind, t, [](float x) { return power(x, 3); });
+        case 3:
+            return family(kind, t, [](float x) { return power(x, 4); });
+        case 4:
+            return family(kind, t, [](float x) { return power(x, 5); });
         case 5:
-            return family(kind, t, [](float x) { return x <= 0 ? 0 : std::pow(2.0f, 10 * x - 10); });
-        case 6: return family(kind, t, [](float x) { return 1 - std::sqrt(1 - x * x); });
+            return family(kind, t,
+                          [](float x) { return x <= 0 ? 0 : std::pow(2.0f, 10 * x - 10); });
+        case 6:
+            return family(kind, t, [](float x) { return 1 - std::sqrt(1 - x * x); });
         case 7: {
             const float s = 1.70158f;
             return family(kind, t, [s](float x) { return x * x * ((s + 1) * x - s); });
@@ -66,8 +76,10 @@ float evaluateEase(Ease ease, float t) {
             return family(kind, t, [](float x) {
                 return -std::pow(2.0f, 10 * x - 10) * std::sin((x * 10 - 10.75f) * (2 * kPi / 3));
             });
-        case 9: return family(kind, t, [](float x) { return 1 - outBounce(1 - x); });
-        default: return t;
+        case 9:
+            return family(kind, t, [](float x) { return 1 - outBounce(1 - x); });
+        default:
+            return t;
     }
 }
 

@@ -168,8 +168,8 @@ private:
         Ref<Component> component;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<Ref<GameObject>> built_;    // created in the current build, in order
-    std::vector<Ref<GameObject>> staged_;   // created by a loading scene
+    std::vector<Ref<GameObject>> built_;   // created in the current build, in order
+    std::vector<Ref<GameObject>> staged_;  // created by a loading scene
     int buildDepth_ = 0;
     int staging_ = 0;
     bool sweepComponents_ = false;

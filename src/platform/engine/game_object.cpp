@@ -12,7 +12,8 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
-        engine_.log().warn(str("object '", name_, "': layer ", layer, " out of range; kept ", layer_));
+        engine_.log().warn(
+            str("object '", name_, "': layer ", layer, " out of range; kept ", layer_));
         return;
     }
     layer_ = layer;

@@ -6,8 +6,8 @@ namespace bc {
 
 namespace {
 constexpr std::array<std::string_view, kLayerCount> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "PlayerBullet", "Player", "Enemy", "Traffic", "Ground", "", "", "",
+    "Default",      "TransparentFX", "Ignore Raycast", "",        "Water",  "UI", "", "",
+    "PlayerBullet", "Player",        "Enemy",          "Traffic", "Ground", "",   "", "",
 };
 }
 

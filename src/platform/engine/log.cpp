@@ -6,10 +6,14 @@ namespace bc {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -32,9 +36,13 @@ void Log::write(LogLevel level, std::string text) {
 MemoryLogSink::MemoryLogSink(Log& log)
     : log_(log), id_(log.addSink([this](const LogLine& line) { lines_.push_back(line); })) {}
 
-MemoryLogSink::~MemoryLogSink() { log_.removeSink(id_); }
+MemoryLogSink::~MemoryLogSink() {
+    log_.removeSink(id_);
+}
 
-bool MemoryLogSink::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool MemoryLogSink::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
 
 int MemoryLogSink::count(std::string_view fragment) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {

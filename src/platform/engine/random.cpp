@@ -9,7 +9,9 @@ static uint64_t splitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+static uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 void Random::setSeed(uint64_t seed) {
     for (auto& s : state_) s = splitMix(seed);

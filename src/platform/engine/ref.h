@@ -42,8 +42,7 @@ public:
     Ref(T* target) : cell_(target ? target->lifeCell() : nullptr), typed_(target) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return cell_ && cell_->target ? typed_ : nullptr; }
     T* operator->() const { return get(); }

@@ -111,9 +111,7 @@ struct WaitForEndOfFrame : detail::WaitBase {
 
 // Resumes after the next fixed step's physics.
 struct WaitForFixedUpdate : detail::WaitBase {
-    void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = WaitKind::FixedStep;
-    }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = WaitKind::FixedStep; }
 };
 
 // Resumes in the first frame (after this one) in which the condition holds.

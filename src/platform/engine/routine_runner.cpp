@@ -73,17 +73,25 @@ void RoutineRunner::stopAll(const Component& owner) {
 bool RoutineRunner::ready(const Slot& s, WaitKind phase) const {
     if (s.stopped || s.running || !s.handle) return false;
     switch (phase) {
-        case WaitKind::FixedStep: return s.wait == WaitKind::FixedStep;
-        case WaitKind::EndOfFrame: return s.wait == WaitKind::EndOfFrame;
-        default: break;
+        case WaitKind::FixedStep:
+            return s.wait == WaitKind::FixedStep;
+        case WaitKind::EndOfFrame:
+            return s.wait == WaitKind::EndOfFrame;
+        default:
+            break;
     }
     if (s.suspendedFrame >= time_.frameCount()) return false;  // never in the frame it waited
     switch (s.wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return time_.timeExact() >= s.dueAt;
-        case WaitKind::RealSeconds: return time_.unscaledTimeExact() >= s.dueAt;
-        case WaitKind::Until: return s.handle.promise().condition && s.handle.promise().condition();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return time_.timeExact() >= s.dueAt;
+        case WaitKind::RealSeconds:
+            return time_.unscaledTimeExact() >= s.dueAt;
+        case WaitKind::Until:
+            return s.handle.promise().condition && s.handle.promise().condition();
+        default:
+            return false;
     }
 }
 
@@ -100,17 +108,23 @@ void RoutineRunner::resumePhase(WaitKind phase) {
     if (depth_ == 0) compact();
 }
 
-void RoutineRunner::resumeAfterFixedStep() { resumePhase(WaitKind::FixedStep); }
-void RoutineRunner::resumeAfterUpdate() { resumePhase(WaitKind::NextFrame); }
-void RoutineRunner::resumeAtEndOfFrame() { resumePhase(WaitKind::EndOfFrame); }
+void RoutineRunner::resumeAfterFixedStep() {
+    resumePhase(WaitKind::FixedStep);
+}
+void RoutineRunner::resumeAfterUpdate() {
+    resumePhase(WaitKind::NextFrame);
+}
+void RoutineRunner::resumeAtEndOfFrame() {
+    resumePhase(WaitKind::EndOfFrame);
+}
 
 void RoutineRunner::compact() {
     std::erase_if(slots_, [](const Slot& s) { return s.stopped && !s.running; });
 }
 
 size_t RoutineRunner::runningCount() const {
-    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(),
-                                             [](const Slot& s) { return !s.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.stopped; }));
 }
 
 }  // namespace bc

@@ -40,7 +40,7 @@ private:
         WaitKind wait = WaitKind::None;
         double dueAt = 0;
         int64_t suspendedFrame = 0;
-        bool running = false;   // inside resume(): destroying must wait until it suspends
+        bool running = false;  // inside resume(): destroying must wait until it suspends
         bool stopped = false;
     };
 

@@ -96,8 +96,7 @@ void Scenes::endOfFrame() {
         engine_.endStaging();
         ++load.built;
     }
-    const float built = slices.empty() ? 1.0f
-                                       : static_cast<float>(load.built) / slices.size();
+    const float built = slices.empty() ? 1.0f : static_cast<float>(load.built) / slices.size();
     load.operation->progress_ = 0.9f * built;
     if (load.built < slices.size() || !load.operation->allowSceneActivation) return;
     Load finished = std::move(queue_.front());

@@ -40,7 +40,9 @@ public:
     Vec3 up() const { return rotation() * Vec3::up(); }
 
     void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
-    void rotate(Vec3 localEulerDeg) { setLocalRotation(localRotation_ * Quat::euler(localEulerDeg)); }
+    void rotate(Vec3 localEulerDeg) {
+        setLocalRotation(localRotation_ * Quat::euler(localEulerDeg));
+    }
     void lookAt(Vec3 worldTarget) { setRotation(Quat::lookRotation(worldTarget - position())); }
 
     Vec3 transformPoint(Vec3 local) const;

@@ -77,8 +77,8 @@ void Sequence::place(double at, Tween& tween) {
     std::unique_ptr<Tween> owned = owner_->release(tween);
     if (!owned) return;  // already nested elsewhere
     lastStart_ = at;
-    const double end = at + (owned->isEndless() ? owned->delay_ + owned->duration_
-                                                : owned->fullDuration());
+    const double end =
+        at + (owned->isEndless() ? owned->delay_ + owned->duration_ : owned->fullDuration());
     duration_ = std::max(duration_, static_cast<float>(end));
     entries_.push_back(Entry{at, std::move(owned), nullptr});
 }
@@ -132,7 +132,7 @@ void Sequence::apply(float eased) {
         }
         const double local = head - e.at;
         e.tween->goTo(finishing && !e.tween->isEndless() ? std::max(local, e.tween->fullDuration())
-                                                        : local);
+                                                         : local);
     }
 }
 
@@ -193,38 +193,44 @@ Tween& transformTween(Tweens& tweens, Transform& tr, std::function<T()> get,
 
 Tween& Tweens::move(Transform& tr, Vec3 end, float duration) {
     Transform* p = &tr;
-    return transformTween<Vec3>(*this, tr, [p] { return p->position(); },
-                                [p](Vec3 v) { p->setPosition(v); }, end, duration, false);
+    return transformTween<Vec3>(
+        *this, tr, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, end, duration,
+        false);
 }
 
 Tween& Tweens::localMove(Transform& tr, Vec3 end, float duration) {
     Transform* p = &tr;
-    return transformTween<Vec3>(*this, tr, [p] { return p->localPosition(); },
-                                [p](Vec3 v) { p->setLocalPosition(v); }, end, duration, false);
+    return transformTween<Vec3>(
+        *this, tr, [p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); }, end,
+        duration, false);
 }
 
 Tween& Tweens::moveBy(Transform& tr, Vec3 delta, float duration) {
     Transform* p = &tr;
-    return transformTween<Vec3>(*this, tr, [p] { return p->position(); },
-                                [p](Vec3 v) { p->setPosition(v); }, delta, duration, true);
+    return transformTween<Vec3>(
+        *this, tr, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, delta,
+        duration, true);
 }
 
 Tween& Tweens::localMoveBy(Transform& tr, Vec3 delta, float duration) {
     Transform* p = &tr;
-    return transformTween<Vec3>(*this, tr, [p] { return p->localPosition(); },
-                                [p](Vec3 v) { p->setLocalPosition(v); }, delta, duration, true);
+    return transformTween<Vec3>(
+        *this, tr, [p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); },
+        delta, duration, true);
 }
 
 Tween& Tweens::scale(Transform& tr, Vec3 end, float duration) {
     Transform* p = &tr;
-    return transformTween<Vec3>(*this, tr, [p] { return p->localScale(); },
-                                [p](Vec3 v) { p->setLocalScale(v); }, end, duration, false);
+    return transformTween<Vec3>(
+        *this, tr, [p] { return p->localScale(); }, [p](Vec3 v) { p->setLocalScale(v); }, end,
+        duration, false);
 }
 
 Tween& Tweens::rotate(Transform& tr, Vec3 endEuler, float duration) {
     Transform* p = &tr;
-    return transformTween<Vec3>(*this, tr, [p] { return p->eulerAngles(); },
-                                [p](Vec3 v) { p->setEulerAngles(v); }, endEuler, duration, false);
+    return transformTween<Vec3>(
+        *this, tr, [p] { return p->eulerAngles(); }, [p](Vec3 v) { p->setEulerAngles(v); },
+        endEuler, duration, false);
 }
 
 Sequence& Tweens::sequence() {
@@ -268,7 +274,8 @@ void Tweens::advance(double scaledDelta, double unscaledDelta) {
             t->killed_ = true;
             continue;
         }
-        const double dt = t->bornFrame_ == frame_ ? 0 : (t->realTime_ ? unscaledDelta : scaledDelta);
+        const double dt =
+            t->bornFrame_ == frame_ ? 0 : (t->realTime_ ? unscaledDelta : scaledDelta);
         t->goTo(t->elapsed_ + dt);
     }
     std::erase_if(tweens_, [](const auto& t) { return !t || !t->isActive(); });

@@ -26,12 +26,24 @@ class Tween : public Object {
 public:
     ~Tween() override = default;
 
-    Tween& setEase(Ease ease) { ease_ = ease; return *this; }
+    Tween& setEase(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
     // loops: the number of plays, -1 for endless.
     Tween& setLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& setDelay(float seconds) { delay_ = seconds < 0 ? 0 : seconds; return *this; }
-    Tween& setUpdate(bool ignoreTimeScale) { realTime_ = ignoreTimeScale; return *this; }
-    Tween& onComplete(std::function<void()> callback) { onComplete_ = std::move(callback); return *this; }
+    Tween& setDelay(float seconds) {
+        delay_ = seconds < 0 ? 0 : seconds;
+        return *this;
+    }
+    Tween& setUpdate(bool ignoreTimeScale) {
+        realTime_ = ignoreTimeScale;
+        return *this;
+    }
+    Tween& onComplete(std::function<void()> callback) {
+        onComplete_ = std::move(callback);
+        return *this;
+    }
     // Ties the tween to another object as well: it dies once any object it is tied to is gone.
     Tween& link(Object& owner);
 
@@ -49,7 +61,7 @@ public:
 protected:
     explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
 
-    virtual void begin() {}            // the first moment the tween plays: capture from-values
+    virtual void begin() {}                 // the first moment the tween plays: capture from-values
     virtual void apply(float /*eased*/) {}  // eased progress of the current loop, 0..1
     virtual bool targetsGone() const;
 
@@ -87,7 +99,10 @@ class ValueTween final : public Tween {
 public:
     ValueTween(std::function<T()> get, std::function<void(T)> set, T end, float duration,
                bool relative)
-        : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_(end),
+        : Tween(duration),
+          get_(std::move(get)),
+          set_(std::move(set)),
+          end_(end),
           relative_(relative) {}
 
 protected:
@@ -126,7 +141,7 @@ private:
     friend class Tweens;
     struct Entry {
         double at;
-        std::unique_ptr<Tween> tween;     // or
+        std::unique_ptr<Tween> tween;  // or
         std::function<void()> callback;
         bool fired = false;
     };
@@ -148,8 +163,8 @@ public:
 
     template <class T>
     Tween& to(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-        return adopt(std::make_unique<ValueTween<T>>(std::move(get), std::move(set), end, duration,
-                                                     false));
+        return adopt(
+            std::make_unique<ValueTween<T>>(std::move(get), std::move(set), end, duration, false));
     }
     Tween& value(float from, float to, float duration, std::function<void(float)> set);
 

@@ -18,18 +18,18 @@ struct HapticEffect {
 };
 
 class Haptics : public EngineSystem {
-  public:
+public:
     explicit Haptics(Engine& engine) : engine_(engine) {}
 
     // Refused with a log line, and nothing played, for an amplitude or frequency outside 0..1
     // or a duration that is not above 0 seconds.
     bool playConstant(float amplitude, float frequency, float durationSeconds);
 
-  protected:
+protected:
     Engine& engine() const { return engine_; }
     virtual void onConstant(const HapticEffect& effect) = 0;
 
-  private:
+private:
     Engine& engine_;
 };
 

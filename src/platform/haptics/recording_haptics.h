@@ -8,16 +8,16 @@
 namespace bc {
 
 class RecordingHaptics final : public Haptics {
-  public:
+public:
     explicit RecordingHaptics(Engine& engine) : Haptics(engine) {}
 
     const std::vector<HapticEffect>& effects() const { return effects_; }
     void clear() { effects_.clear(); }
 
-  protected:
+protected:
     void onConstant(const HapticEffect& effect) override { effects_.push_back(effect); }
 
-  private:
+private:
     std::vector<HapticEffect> effects_;
 };
 

@@ -32,7 +32,7 @@
 namespace bc {
 
 class Input final : public EngineSystem {
-  public:
+public:
     static constexpr float kAxisUnitsPerPixel = 0.1f;
     // A front end that floods the queue without frames running loses its moves first; presses
     // and releases are kept up to the hard limit so fingers never get stuck.
@@ -80,7 +80,7 @@ class Input final : public EngineSystem {
     void frameStart() override;
     void applicationPause(bool paused) override;
 
-  private:
+private:
     struct HeldPointer {
         int id;
         Vec2 position;

@@ -9,7 +9,7 @@
 namespace bc {
 
 class PointerEventListener : public Object {
-  public:
+public:
     // Called at the start of a frame, once per accepted event, in the order they were queued.
     virtual void onPointerEvent(const PointerEvent& event) = 0;
 };

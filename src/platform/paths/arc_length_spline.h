@@ -22,7 +22,7 @@ struct CurvePoint {
 };
 
 class ArcLengthSpline {
-  public:
+public:
     // Replaces the curve. Points closer than kMergeDistance to the previous one are dropped
     // (they would give zero-length knot intervals); a closed curve also drops a last point
     // that repeats the first. Returns the number of distinct points kept.
@@ -48,7 +48,7 @@ class ArcLengthSpline {
 
     size_t sampleCount() const { return samples_.size(); }
 
-  private:
+private:
     // One span between two control points, as a cubic a + b·u + c·u² + d·u³, u in [0, 1].
     struct Segment {
         Vec3 a, b, c, d;

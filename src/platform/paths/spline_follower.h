@@ -23,7 +23,7 @@
 namespace bc {
 
 class SplineFollower : public Component {
-  public:
+public:
     float followSpeed = 0;  // world units per second along the path; negative runs backwards
     bool isAiScript = false;
     bool loop = false;
@@ -53,10 +53,10 @@ class SplineFollower : public Component {
     float progress() const;
     bool reachedEnd() const { return reachedEnd_; }
 
-  protected:
+protected:
     void LateUpdate() override;
 
-  private:
+private:
     void place();
     void arrive();
 

@@ -20,7 +20,7 @@
 namespace bc {
 
 class SplinePath : public Component {
-  public:
+public:
     // Refuses (with a log line, changing nothing) points that are not finite numbers.
     bool setPoints(std::vector<Vec3> localPoints);
     const std::vector<Vec3>& points() const { return points_; }
@@ -37,7 +37,7 @@ class SplinePath : public Component {
     // Distance along the path of the path point nearest to a world point.
     float closestDistance(Vec3 worldPoint) const;
 
-  private:
+private:
     const ArcLengthSpline& curve() const;
 
     std::vector<Vec3> points_;

@@ -6,7 +6,7 @@
 namespace bc {
 
 class BoxCollider : public Collider {
-  public:
+public:
     Vec3 center() const { return center_; }
     // Refuses (with a log line) a centre that is not finite.
     void setCenter(Vec3 center);
@@ -16,7 +16,7 @@ class BoxCollider : public Collider {
 
     WorldShape worldShape() const override;
 
-  private:
+private:
     Vec3 center_;
     Vec3 size_ = Vec3::one();
 };

@@ -15,7 +15,7 @@ class Rigidbody;
 class PhysicsWorld;
 
 class Collider : public Component {
-  public:
+public:
     // A trigger reports overlaps and never pushes or is pushed.
     bool isTrigger = false;
 
@@ -30,12 +30,12 @@ class Collider : public Component {
     // The collider in world space as its transform places it now.
     virtual WorldShape worldShape() const = 0;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     friend class PhysicsWorld;
 
     uint64_t registration_ = 0;  // 0 while not tracked; new for every registration

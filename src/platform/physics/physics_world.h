@@ -34,7 +34,7 @@
 namespace bc {
 
 class PhysicsWorld : public EngineSystem {
-  public:
+public:
     PhysicsWorld() = default;
     // With a log from the start; otherwise the first collider or body to join lends its
     // engine's log.
@@ -61,7 +61,7 @@ class PhysicsWorld : public EngineSystem {
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
 
-  private:
+private:
     friend class Collider;
     friend class Rigidbody;
 

@@ -14,7 +14,7 @@ namespace bc {
 class PhysicsWorld;
 
 class Rigidbody : public Component {
-  public:
+public:
     bool isKinematic = false;
     bool useGravity = true;
 
@@ -35,12 +35,12 @@ class Rigidbody : public Component {
     // `upwardsModifier` lower, which throws the body upwards. Kinematic bodies ignore it.
     void addExplosionForce(float force, Vec3 centre, float radius, float upwardsModifier = 0);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     friend class PhysicsWorld;
 
     Vec3 velocity_;

@@ -7,7 +7,7 @@
 namespace bc {
 
 class SphereCollider : public Collider {
-  public:
+public:
     Vec3 center() const { return center_; }
     // Refuses (with a log line) a centre that is not finite.
     void setCenter(Vec3 center);
@@ -17,7 +17,7 @@ class SphereCollider : public Collider {
 
     WorldShape worldShape() const override;
 
-  private:
+private:
     Vec3 center_;
     float radius_ = 0.5f;
 };

@@ -13,7 +13,7 @@
 namespace bc {
 
 class SweepAndPrune {
-  public:
+public:
     using Pair = std::pair<uint32_t, uint32_t>;  // indices into the bounds, first < second
 
     // Appends to `pairs` every pair of indices whose bounds overlap (touching included).
@@ -23,7 +23,7 @@ class SweepAndPrune {
 
     int axis() const { return axis_; }
 
-  private:
+private:
     void chooseAxis(const std::vector<Aabb>& bounds);
     void sortFromScratch(const std::vector<Aabb>& bounds);
     bool insertionSort(const std::vector<Aabb>& bounds);

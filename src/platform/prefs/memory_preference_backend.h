@@ -21,7 +21,7 @@ struct MemoryPreferenceStorage {
 };
 
 class MemoryPreferenceBackend final : public PreferenceBackend {
-  public:
+public:
     MemoryPreferenceBackend();
     explicit MemoryPreferenceBackend(std::shared_ptr<MemoryPreferenceStorage> storage);
 
@@ -31,7 +31,7 @@ class MemoryPreferenceBackend final : public PreferenceBackend {
 
     const std::shared_ptr<MemoryPreferenceStorage>& storage() const { return storage_; }
 
-  private:
+private:
     std::shared_ptr<MemoryPreferenceStorage> storage_;
 };
 

@@ -39,7 +39,7 @@ struct BackendResult {
 };
 
 class PreferenceBackend {
-  public:
+public:
     virtual ~PreferenceBackend() = default;
 
     // Replaces `into` with every stored entry.

@@ -25,7 +25,7 @@ namespace bc {
 class Log;
 
 class PreferenceStore : public EngineSystem {
-  public:
+public:
     // Loads everything the backend holds. Without a backend the store keeps values for this
     // run only, and says so in the log.
     PreferenceStore(std::unique_ptr<PreferenceBackend> backend, Log& log);
@@ -61,7 +61,7 @@ class PreferenceStore : public EngineSystem {
     void applicationPause(bool paused) override;
     void applicationQuit() override;
 
-  private:
+private:
     const PreferenceValue* find(std::string_view key) const;
     void set(std::string_view key, PreferenceValue value);
     bool commit(bool durable);

@@ -38,7 +38,7 @@ struct SqliteOpenResult {
 };
 
 class SqlitePreferenceBackend final : public PreferenceBackend {
-  public:
+public:
     // Opens or creates the database file. Fails (no backend, `error` set) only when the file
     // can be neither used nor replaced: a missing folder, no permission, a locked file.
     static SqliteOpenResult open(const std::filesystem::path& file, Log& log);
@@ -51,7 +51,7 @@ class SqlitePreferenceBackend final : public PreferenceBackend {
 
     const std::filesystem::path& file() const { return file_; }
 
-  private:
+private:
     SqlitePreferenceBackend(std::filesystem::path file, SqliteConnection db);
     // Opens for writing, sets the journal up, creates the table when `fresh` and reads every
     // row. On failure returns nothing, says why in `problem` and whether the file looks damaged.

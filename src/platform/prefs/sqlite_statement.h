@@ -17,7 +17,7 @@ struct SqliteConnectionCloser {
 using SqliteConnection = std::unique_ptr<sqlite3, SqliteConnectionCloser>;
 
 class SqliteStatement {
-  public:
+public:
     SqliteStatement() = default;
     // Check ok() afterwards; on failure the connection's error message says why.
     SqliteStatement(sqlite3* db, std::string_view sql);
@@ -40,7 +40,7 @@ class SqliteStatement {
     }
     std::string columnText(int column) const;
 
-  private:
+private:
     struct Finalizer {
         void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
     };

@@ -12,11 +12,21 @@ std::string jsonQuote(std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -74,8 +84,8 @@ std::string EventRecord::toJson() const {
 }
 
 void EventLog::record(std::string sdk, std::string call, std::vector<EventArgument> arguments) {
-    records_.push_back(
-        EventRecord{time_.unscaledTimeExact(), std::move(sdk), std::move(call), std::move(arguments)});
+    records_.push_back(EventRecord{time_.unscaledTimeExact(), std::move(sdk), std::move(call),
+                                   std::move(arguments)});
     if (writers_.empty()) return;
     const std::string line = records_.back().toJson();
     for (auto& w : writers_) w(line);

@@ -39,11 +39,21 @@ struct EventRecord {
 inline EventArgument arg(std::string name, std::string_view v) {
     return {std::move(name), std::string(v)};
 }
-inline EventArgument arg(std::string name, const char* v) { return {std::move(name), std::string(v)}; }
-inline EventArgument arg(std::string name, bool v) { return {std::move(name), v}; }
-inline EventArgument arg(std::string name, int v) { return {std::move(name), static_cast<int64_t>(v)}; }
-inline EventArgument arg(std::string name, int64_t v) { return {std::move(name), v}; }
-inline EventArgument arg(std::string name, double v) { return {std::move(name), v}; }
+inline EventArgument arg(std::string name, const char* v) {
+    return {std::move(name), std::string(v)};
+}
+inline EventArgument arg(std::string name, bool v) {
+    return {std::move(name), v};
+}
+inline EventArgument arg(std::string name, int v) {
+    return {std::move(name), static_cast<int64_t>(v)};
+}
+inline EventArgument arg(std::string name, int64_t v) {
+    return {std::move(name), v};
+}
+inline EventArgument arg(std::string name, double v) {
+    return {std::move(name), v};
+}
 
 class EventLog : public EngineSystem {
 public:

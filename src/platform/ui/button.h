@@ -10,7 +10,7 @@
 namespace bc {
 
 class Button : public Component, public PointerClickHandler {
-  public:
+public:
     bool interactable = true;
     UiEvent<> onClick;
 

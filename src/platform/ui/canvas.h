@@ -12,13 +12,13 @@
 namespace bc {
 
 class Canvas : public Component {
-  public:
+public:
     int sortOrder = 0;
 
     // False for a canvas nested inside another one.
     bool isRootCanvas() const;
 
-  protected:
+protected:
     void OnEnable() override;
 };
 

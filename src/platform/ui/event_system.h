@@ -31,7 +31,7 @@ class Canvas;
 class GameObject;
 
 class EventSystem final : public EngineSystem, public PointerEventListener {
-  public:
+public:
     static constexpr float kDragThreshold = 8;  // logical pixels
 
     EventSystem(Input& input, Log& log);
@@ -51,7 +51,7 @@ class EventSystem final : public EngineSystem, public PointerEventListener {
 
     void onPointerEvent(const PointerEvent& event) override;
 
-  private:
+private:
     struct KnownCanvas {
         Ref<Canvas> canvas;
         uint64_t order;

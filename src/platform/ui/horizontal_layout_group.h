@@ -11,14 +11,14 @@
 namespace bc {
 
 class HorizontalLayoutGroup : public Component {
-  public:
+public:
     float spacing = 0;
     float paddingLeft = 0;
     float paddingTop = 0;
 
     void layOut();
 
-  protected:
+protected:
     void OnEnable() override { layOut(); }
     void LateUpdate() override { layOut(); }
 };

@@ -15,7 +15,7 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Component {
-  public:
+public:
     Image() = default;
     explicit Image(std::string spriteName) : sprite(std::move(spriteName)) {}
 
@@ -33,7 +33,7 @@ class Image : public Component {
     // Clamped to 0..1 like the fill.
     void setAlpha(float alpha);
 
-  private:
+private:
     float fillAmount_ = 1;
 };
 

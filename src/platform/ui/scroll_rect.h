@@ -13,7 +13,7 @@ namespace bc {
 class RectTransform;
 
 class ScrollRect : public Component, public DragHandler {
-  public:
+public:
     Ref<RectTransform> content;
 
     float verticalNormalizedPosition() const { return vertical_; }
@@ -26,10 +26,10 @@ class ScrollRect : public Component, public DragHandler {
 
     void OnDrag(const PointerEventData& data) override;
 
-  protected:
+protected:
     void OnEnable() override;
 
-  private:
+private:
     void apply();
 
     float vertical_ = 1;

@@ -11,7 +11,7 @@
 namespace bc {
 
 class Slider : public Component, public PointerDownHandler, public DragHandler {
-  public:
+public:
     bool interactable = true;
     UiEvent<float> onValueChanged;
 
@@ -31,7 +31,7 @@ class Slider : public Component, public PointerDownHandler, public DragHandler {
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
 
-  private:
+private:
     bool set(float value, bool notify);
     void setFromPointer(const PointerEventData& data);
 

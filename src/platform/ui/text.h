@@ -10,7 +10,7 @@
 namespace bc {
 
 class Text : public Component {
-  public:
+public:
     Text() = default;
     explicit Text(std::string initial) : text(std::move(initial)) {}
 

@@ -23,7 +23,7 @@ struct UiResult {
 };
 
 class UiDriver {
-  public:
+public:
     // The driver's one finger, kept apart from the ids a front end uses.
     static constexpr int kPointerId = 1000;
 
@@ -44,7 +44,7 @@ class UiDriver {
 
     ScreenDescription describe() const;
 
-  private:
+private:
     // Every UI object with that name or path under the known canvases, active or not.
     std::vector<GameObject*> objectsNamed(const std::string& name) const;
 

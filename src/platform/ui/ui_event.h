@@ -15,7 +15,7 @@ namespace bc {
 
 template <class... Args>
 class UiEvent {
-  public:
+public:
     using Listener = std::function<void(Args...)>;
 
     // Returns an id for removeListener.
@@ -46,7 +46,7 @@ class UiEvent {
         }
     }
 
-  private:
+private:
     struct Entry {
         int id;
         std::shared_ptr<Listener> listener;

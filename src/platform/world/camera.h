@@ -13,7 +13,7 @@
 namespace bc {
 
 class Camera : public Component {
-  public:
+public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
@@ -24,7 +24,7 @@ class Camera : public Component {
     // The camera to draw from, or nullptr when none is enabled (or no registry is installed).
     static Camera* current(const Engine& engine);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 };

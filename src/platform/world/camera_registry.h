@@ -13,7 +13,7 @@ namespace bc {
 class Camera;
 
 class CameraRegistry : public EngineSystem {
-  public:
+public:
     void add(Camera& camera);
     void remove(Camera& camera);
 
@@ -22,7 +22,7 @@ class CameraRegistry : public EngineSystem {
     // Every enabled camera, lowest depth first (the order a front end stacks them in).
     std::vector<Camera*> enabledCameras() const;
 
-  private:
+private:
     struct Entry {
         Ref<Camera> camera;
         uint64_t enabledOrder;

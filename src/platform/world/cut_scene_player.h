@@ -23,7 +23,7 @@
 namespace bc {
 
 class CutScenePlayer : public Component {
-  public:
+public:
     enum class WrapMode { None, Hold, Loop };
 
     struct Event {
@@ -56,12 +56,12 @@ class CutScenePlayer : public Component {
     float speed() const { return speed_; }
     bool setSpeed(float speed);  // 1 is normal, 0 holds the playhead, negative is refused
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-  private:
+private:
     enum class State { Stopped, Playing, Paused };
 
     // Runs due events; false when one of them restarted, stopped or jumped the scene.

@@ -10,7 +10,7 @@
 namespace bc {
 
 class MeshRenderer : public Component {
-  public:
+public:
     Material material;
 
     // Whether a front end should draw it this frame.

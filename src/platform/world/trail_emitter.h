@@ -13,7 +13,7 @@
 namespace bc {
 
 class TrailEmitter : public Component {
-  public:
+public:
     bool emitting = true;
     float time = 0.5f;  // seconds a point stays; not positive keeps none
     float startWidth = 1.0f;
@@ -35,10 +35,10 @@ class TrailEmitter : public Component {
     float widthAt(const Point& point) const;
     void clear() { points_.clear(); }
 
-  protected:
+protected:
     void LateUpdate() override;
 
-  private:
+private:
     std::deque<Point> points_;
 };
 

@@ -53,11 +53,10 @@ TEST_P(DelaysUnderTimeScale, EachDelayKeepsItsClock) {
     EXPECT_EQ(called, c.delayedCallRuns);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, DelaysUnderTimeScale,
-    ::testing::Values(DelayCase{"running", 1.0f, true, true, true, true},
-                      DelayCase{"paused", 0.0f, false, false, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scales, DelaysUnderTimeScale,
+                         ::testing::Values(DelayCase{"running", 1.0f, true, true, true, true},
+                                           DelayCase{"paused", 0.0f, false, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulingTest, InvokeFiresAtItsTimeAndCanBeCancelled) {
     int fired = 0;

@@ -48,7 +48,8 @@ TEST_F(TransformTest, DetachKeepsTheWorldPlacement) {
 }
 
 TEST(Rotation, EulerRoundTrips) {
-    const Vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 270, 0}, {0, 0, 45}, {10, 20, 30}, {80, 200, 350}};
+    const Vec3 cases[] = {{0, 0, 0},  {30, 0, 0},   {0, 270, 0},
+                          {0, 0, 45}, {10, 20, 30}, {80, 200, 350}};
     for (Vec3 e : cases) {
         Quat q = Quat::euler(e);
         Quat back = Quat::euler(q.eulerAngles());

@@ -43,7 +43,10 @@ TEST_F(TweenTest, GameTimeTweensStopUnderTimeScaleZeroUnlessIndependent) {
 TEST_F(TweenTest, EndlessRelativeYoyo) {
     Transform& t = object();
     t.setPosition({0, 3, 0});
-    engine.tweens().moveBy(t, {0, -0.5f, 0}, 1.0f).setEase(Ease::Linear).setLoops(-1, LoopType::Yoyo);
+    engine.tweens()
+        .moveBy(t, {0, -0.5f, 0}, 1.0f)
+        .setEase(Ease::Linear)
+        .setLoops(-1, LoopType::Yoyo);
     driver.frames(10, 10);
     EXPECT_NEAR(t.position().y, 2.5f, 1e-4) << "down by 0.5 after one second";
     driver.frames(5, 10);
@@ -93,7 +96,8 @@ TEST_F(TweenTest, KillByTargetAndKillWithCompletion) {
 TEST_F(TweenTest, TweenOfADestroyedObjectDiesSilently) {
     Transform& t = object();
     bool completed = false;
-    Ref<Tween> handle(engine.tweens().move(t, {5, 0, 0}, 1.0f).onComplete([&] { completed = true; }));
+    Ref<Tween> handle(
+        engine.tweens().move(t, {5, 0, 0}, 1.0f).onComplete([&] { completed = true; }));
     struct Owner : Component {};
     auto& owner = engine.createObject("owner").addComponent<Owner>();
     bool linkedCalled = false;
@@ -111,7 +115,8 @@ TEST_F(TweenTest, TweenOfADestroyedObjectDiesSilently) {
 TEST_F(TweenTest, CountsFromTheFrameAfterItWasMade) {
     struct Starter : Component {
         void Update() override {
-            if (engine().time().frameCount() == 1) engine().tweens().move(transform(), {1, 0, 0}, 0.2f);
+            if (engine().time().frameCount() == 1)
+                engine().tweens().move(transform(), {1, 0, 0}, 0.2f);
         }
     };
     auto& s = engine.createObject("s").addComponent<Starter>();

@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class EventRecorder : public PointerEventListener {
-  public:
+public:
     explicit EventRecorder(Input* input = nullptr) : input_(input) {}
     void onPointerEvent(const PointerEvent& e) override {
         seen.push_back(str(pointerEventTypeName(e.type), " ", e.pointerId, " ", e.position.x, ",",
@@ -24,18 +24,18 @@ class EventRecorder : public PointerEventListener {
     }
     Journal seen;
 
-  private:
+private:
     Input* input_;
 };
 
 // Reads the input in Update, as game components do.
 class AxisReader : public Component {
-  public:
+public:
     Input* input = nullptr;
     std::vector<float> mouseX;
     std::vector<int> touches;
 
-  protected:
+protected:
     void Update() override {
         mouseX.push_back(input->getAxis("Mouse X"));
         touches.push_back(input->touchCount());
@@ -43,7 +43,7 @@ class AxisReader : public Component {
 };
 
 class InputTest : public ::testing::Test, public EngineFixture {
-  protected:
+protected:
     Input& input = engine.addService<Input>(engine.log());
     MemoryLogSink logged{engine.log()};
 };

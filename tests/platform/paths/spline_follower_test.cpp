@@ -21,7 +21,7 @@ struct StepDriver : Component {
 };
 
 class SplineFollowerTest : public ::testing::Test, public EngineFixture {
-  protected:
+protected:
     // A straight 10-unit route along +x with an off-centre middle point.
     SplinePath& makePath(std::vector<Vec3> points = {{0, 0, 0}, {4, 0, 0}, {10, 0, 0}},
                          const char* name = "Route") {

@@ -12,7 +12,7 @@ namespace bc::test {
 namespace {
 
 class SplinePathTest : public ::testing::Test, public EngineFixture {
-  protected:
+protected:
     SplinePath& makePath(std::vector<Vec3> points, const char* name = "Route") {
         SplinePath* path = nullptr;
         engine.build([&] {

@@ -15,11 +15,11 @@ namespace {
 using ::testing::ElementsAre;
 
 class OnEnter : public Component {
-  public:
+public:
     std::function<void(Collider&)> trigger;
     std::function<void(const Collision&)> collision;
 
-  protected:
+protected:
     void OnTriggerEnter(Collider& other) override {
         if (trigger) trigger(other);
     }

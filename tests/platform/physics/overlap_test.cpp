@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class OverlapTest : public ::testing::Test, public PhysicsFixture {
-  protected:
+protected:
     std::vector<std::string> namesFound(Vec3 centre, float radius, LayerMask mask = kAllLayers) {
         std::vector<std::string> names;
         for (const Ref<Collider>& c : world.overlapSphere(centre, radius, mask)) {

@@ -30,7 +30,7 @@ inline const char* bodyKindName(BodyKind kind) {
 
 // Notes "trigger:<other object>" and "collision:<other object>" and keeps the collisions.
 class ContactLog : public Component {
-  public:
+public:
     std::vector<std::string> heard;
     std::vector<Collision> collisions;
 
@@ -40,7 +40,7 @@ class ContactLog : public Component {
         return n;
     }
 
-  protected:
+protected:
     void OnTriggerEnter(Collider& other) override {
         heard.push_back("trigger:" + other.gameObject().name());
     }

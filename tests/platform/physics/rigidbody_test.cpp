@@ -13,7 +13,7 @@ namespace {
 using ::testing::FloatNear;
 
 class RigidbodyTest : public ::testing::Test, public PhysicsFixture {
-  protected:
+protected:
     Rigidbody& bodyOf(GameObject& go) { return *go.getComponent<Rigidbody>(); }
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 // Sets the three variables the resolution reads for one test and puts them back afterwards.
 class ScopedEnvironment {
-  public:
+public:
     ScopedEnvironment() {
         for (const char* name : kNames) {
             const char* value = getenv(name);
@@ -32,7 +32,7 @@ class ScopedEnvironment {
         }
     }
 
-  private:
+private:
     static constexpr const char* kNames[] = {"BRINDLECOURT_DATA", "XDG_DATA_HOME", "HOME"};
     std::vector<std::optional<std::string>> saved_;
 };

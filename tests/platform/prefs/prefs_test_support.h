@@ -15,7 +15,7 @@
 namespace bc::test {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "bc-prefs-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -48,13 +48,13 @@ class TempFolder {
         return out;
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
 // A connection of its own to a database file, for looking behind the store's back.
 class RawDatabase {
-  public:
+public:
     explicit RawDatabase(const std::filesystem::path& file) {
         if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) != SQLITE_OK) {
@@ -108,7 +108,7 @@ class RawDatabase {
         return answer.empty() ? "no answer" : answer.front();
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 

@@ -22,7 +22,7 @@ class PointerRecorder : public Component,
                         public PointerUpHandler,
                         public PointerClickHandler,
                         public DragHandler {
-  public:
+public:
     PointerRecorder(Journal& journal, std::string id) : journal_(journal), id_(std::move(id)) {}
     void OnPointerDown(const PointerEventData&) override { note("down"); }
     void OnPointerUp(const PointerEventData& d) override { note(d.cancelled ? "cancel" : "up"); }
@@ -31,14 +31,14 @@ class PointerRecorder : public Component,
         note(str("drag ", d.delta.x, ",", d.delta.y));
     }
 
-  private:
+private:
     void note(const std::string& what) { journal_.push_back(id_ + "." + what); }
     Journal& journal_;
     std::string id_;
 };
 
 class EventSystemTest : public ::testing::Test, public UiFixture {
-  protected:
+protected:
     Journal journal;
 
     GameObject& recorded(GameObject& parent, const std::string& name, UiRect r) {
@@ -197,7 +197,7 @@ TEST_F(EventSystemTest, APauseCancelsAHeldPointerWithoutAClick) {
 }
 
 class SelfDestroyingHandler : public Component, public PointerDownHandler, public PointerUpHandler {
-  public:
+public:
     int ups = 0;
     void OnPointerDown(const PointerEventData&) override {
         engine().destroy(gameObject());

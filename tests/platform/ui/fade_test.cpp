@@ -10,7 +10,7 @@ namespace bc::test {
 namespace {
 
 class FadeTest : public ::testing::Test, public UiFixture {
-  protected:
+protected:
     GameObject& canvas = makeCanvas("Canvas");
     GameObject& flash = makeBox(canvas, "HurtFlash", {0, 0, 390, 844});
     Image& image = flash.addComponent<Image>("flash");

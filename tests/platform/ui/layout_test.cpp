@@ -10,7 +10,7 @@ namespace bc::test {
 namespace {
 
 class LayoutTest : public ::testing::Test, public UiFixture {
-  protected:
+protected:
     GameObject* row = nullptr;
     HorizontalLayoutGroup* group = nullptr;
 

@@ -16,14 +16,14 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class HoldArea : public Component, public PointerDownHandler, public PointerUpHandler {
-  public:
+public:
     bool isInput = false;
     void OnPointerDown(const PointerEventData&) override { isInput = true; }
     void OnPointerUp(const PointerEventData&) override { isInput = false; }
 };
 
 class UiDriverTest : public ::testing::Test, public UiFixture {
-  protected:
+protected:
     int clicks = 0;
 
     Button& button(GameObject& parent, const std::string& name, UiRect r) {

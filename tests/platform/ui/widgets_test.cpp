@@ -21,7 +21,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class WidgetsTest : public ::testing::Test, public UiFixture {
-  protected:
+protected:
     GameObject& canvas = makeCanvas("Canvas");
     MemoryLogSink logged{engine.log()};
 };

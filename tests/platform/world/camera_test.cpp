@@ -10,7 +10,7 @@ namespace bc::test {
 namespace {
 
 class CameraTest : public ::testing::Test, public EngineFixture {
-  protected:
+protected:
     CameraTest() { engine.addService<CameraRegistry>(); }
     Camera& makeCamera(const char* name, float depth, bool active = true) {
         Camera* camera = nullptr;

@@ -14,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class CutScenePlayerTest : public ::testing::Test, public EngineFixture {
-  protected:
+protected:
     // A 3-second scene with events at 0, 1 and 2.5 s that note the game time they ran at.
     CutScenePlayer& makeScene(bool playOnAwake = true) {
         CutScenePlayer* scene = nullptr;

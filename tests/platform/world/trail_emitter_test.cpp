@@ -9,7 +9,7 @@ namespace bc::test {
 namespace {
 
 class TrailEmitterTest : public ::testing::Test, public EngineFixture {
-  protected:
+protected:
     TrailEmitter& makeTrail(float time) {
         TrailEmitter* trail = nullptr;
         engine.build([&] {
