@@ -1,0 +1,78 @@
+#include "app/desktop/desktop_setup.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <ostream>
+
+#include "platform/prefs/data_folder.h"
+#include "platform/prefs/sqlite_preference_backend.h"
+
+namespace bc::desktop {
+
+SdlLibrary::~SdlLibrary() {
+    if (ttf_) TTF_Quit();
+    if (sdl_) SDL_Quit();
+}
+
+bool SdlLibrary::start(std::string& why) {
+    // Touches arrive as fingers; the mouse must not pretend to be one too.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        why = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdl_ = true;
+    if (TTF_Init() != 0) {
+        why = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    ttf_ = true;
+    return true;
+}
+
+std::optional<content::Content> loadGameContent(const std::filesystem::path& folder,
+                                                std::ostream& err) {
+    content::LoadResult loaded = content::loadContent(folder);
+    if (!loaded.content) {
+        for (const std::string& f : loaded.faults) err << f << "\n";
+        return std::nullopt;
+    }
+    return std::move(loaded.content);
+}
+
+GameHost::PreferenceOpener sqlitePreferences(std::optional<std::filesystem::path> dataFolder) {
+    return [dataFolder](Log& log, std::string& error) -> std::unique_ptr<PreferenceBackend> {
+        auto folder = resolveDataFolder(dataFolder, log);
+        if (!folder) {
+            error = "cannot find or create the data folder";
+            return nullptr;
+        }
+        SqliteOpenResult opened = SqlitePreferenceBackend::openInFolder(*folder, log);
+        if (!opened.backend) {
+            error = "in " + folder->string() + ": " + opened.error;
+            return nullptr;
+        }
+        return std::move(opened.backend);
+    };
+}
+
+bool routeLog(Log& log, std::ostream& err, const std::optional<std::filesystem::path>& file,
+              std::unique_ptr<std::ofstream>& opened) {
+    if (file) {
+        opened = std::make_unique<std::ofstream>(*file);
+        if (!*opened) return false;
+        log.addSink([f = opened.get()](const LogLine& line) {
+            *f << logLevelName(line.level) << ": " << line.text << "\n";
+            f->flush();
+        });
+    }
+    log.addSink([&err](const LogLine& line) {
+        if (line.level >= LogLevel::Warning)
+            err << logLevelName(line.level) << ": " << line.text << "\n";
+    });
+    return true;
+}
+
+}  // namespace bc::desktop

@@ -1,0 +1,81 @@
+#include "app/desktop/frame_capture.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace bc::desktop {
+
+bool captureFrame(SDL_Renderer* renderer, CapturedFrame& frame, std::string& why) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        why = std::string("no output size: ") + SDL_GetError();
+        return false;
+    }
+    frame.width = w;
+    frame.height = h;
+    frame.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
+                             w * 4) != 0) {
+        why = std::string("cannot read the pixels back: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool saveBmp(const CapturedFrame& frame, const std::filesystem::path& file, std::string& why) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()),
+                                                        frame.width, frame.height, 32,
+                                                        frame.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        why = SDL_GetError();
+        return false;
+    }
+    const bool ok = SDL_SaveBMP(s, file.string().c_str()) == 0;
+    if (!ok) why = SDL_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool savePng(const CapturedFrame& frame, const std::filesystem::path& file, std::string& why) {
+    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.string().c_str(), "wb"),
+                                              &std::fclose);
+    if (!out) {
+        why = "cannot write " + file.string();
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        why = "cannot start a PNG";
+        return false;
+    }
+    // libpng reports failures by jumping back here; nothing with a destructor lives between.
+    std::vector<png_byte> row(static_cast<size_t>(frame.width) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        why = "cannot encode " + file.string();
+        return false;
+    }
+    png_init_io(png, out.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
+                 static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const uint32_t p = frame.at(x, y);
+            row[static_cast<size_t>(x) * 3 + 0] = static_cast<png_byte>(p >> 16);
+            row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
+            row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(p);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace bc::desktop

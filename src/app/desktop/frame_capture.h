@@ -1,0 +1,30 @@
+#pragma once
+// What the renderer drew, read back as pixels: for the self-test to check and to save as
+// screenshots (BMP through SDL, PNG for the docs). Read before the frame is presented.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bc::desktop {
+
+struct CapturedFrame {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB, rows top to bottom
+
+    uint32_t at(int x, int y) const {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+};
+
+// False (and `why`) when the renderer cannot hand its pixels back.
+bool captureFrame(SDL_Renderer* renderer, CapturedFrame& frame, std::string& why);
+
+bool saveBmp(const CapturedFrame& frame, const std::filesystem::path& file, std::string& why);
+bool savePng(const CapturedFrame& frame, const std::filesystem::path& file, std::string& why);
+
+}  // namespace bc::desktop

@@ -1,0 +1,400 @@
+#include "app/desktop/self_test.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "app/desktop/desktop_setup.h"
+#include "app/desktop/scripted_run.h"
+#include "app/runner/session.h"
+#include "app/view/camera_projection.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/event_system.h"
+#include "platform/world/camera.h"
+
+namespace bc::desktop {
+
+namespace {
+
+// A window that is not the screen's shape, so the letterbox and a fractional scale are used.
+constexpr int kWindowWidth = 450, kWindowHeight = 900;
+constexpr const char* kStartButton = "TapToStart";
+constexpr const char* kLevelLabel = "InGameLevelTxt";
+constexpr const char* kWinPanel = "WinPanel";
+constexpr const char* kFailPanel = "GameFailPanel";
+constexpr const char* kRiderTag = "Player";
+// Pixels count as changed when a channel moves by more than this.
+constexpr int kChannelTolerance = 24;
+
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 excluded
+};
+
+class Report {
+public:
+    void check(bool ok, const std::string& what) {
+        std::cout << (ok ? "self-test: ok     " : "self-test: FAILED ") << what << "\n";
+        failed_ = failed_ || !ok;
+    }
+    void note(const std::string& what) { std::cout << "self-test: note   " << what << "\n"; }
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
+
+PixelBox boxOf(const ScriptedRun& run, const UiRect& logical, const CapturedFrame& frame) {
+    const Vec2 a = run.toPixels({logical.x, logical.y});
+    const Vec2 b = run.toPixels({logical.right(), logical.bottom()});
+    PixelBox box{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                 static_cast<int>(std::ceil(b.x)), static_cast<int>(std::ceil(b.y))};
+    box.x0 = std::clamp(box.x0, 0, frame.width);
+    box.x1 = std::clamp(box.x1, 0, frame.width);
+    box.y0 = std::clamp(box.y0, 0, frame.height);
+    box.y1 = std::clamp(box.y1, 0, frame.height);
+    return box;
+}
+
+int area(const PixelBox& b) {
+    return std::max(0, b.x1 - b.x0) * std::max(0, b.y1 - b.y0);
+}
+
+bool differs(uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int ca = static_cast<int>((a >> shift) & 0xFF),
+                  cb = static_cast<int>((b >> shift) & 0xFF);
+        if (std::abs(ca - cb) > kChannelTolerance) return true;
+    }
+    return false;
+}
+
+int changedPixels(const CapturedFrame& a, const CapturedFrame& b, const PixelBox& box) {
+    if (a.width != b.width || a.height != b.height) return 0;
+    int n = 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) n += differs(a.at(x, y), b.at(x, y));
+    }
+    return n;
+}
+
+int distinctColours(const CapturedFrame& f, const PixelBox& box) {
+    std::set<uint32_t> seen;
+    for (int y = box.y0; y < box.y1; y += 2) {
+        for (int x = box.x0; x < box.x1; x += 2) {
+            seen.insert(f.at(x, y) & 0xF0F0F0);  // near colours count once
+            if (seen.size() > 64) return static_cast<int>(seen.size());
+        }
+    }
+    return static_cast<int>(seen.size());
+}
+
+// Only the logical screen, without the letterbox: what the docs show.
+CapturedFrame cropped(const CapturedFrame& f, const SDL_Rect& r) {
+    CapturedFrame out;
+    const int x0 = std::clamp(r.x, 0, f.width), y0 = std::clamp(r.y, 0, f.height);
+    const int x1 = std::clamp(r.x + r.w, 0, f.width), y1 = std::clamp(r.y + r.h, 0, f.height);
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    out.pixels.reserve(static_cast<size_t>(out.width) *
+                       static_cast<size_t>(std::max(0, out.height)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) out.pixels.push_back(f.at(x, y));
+    }
+    return out;
+}
+
+class SelfTest {
+public:
+    SelfTest(const DesktopOptions& options, Report& report) : options_(options), report_(report) {}
+
+    void save(ScriptedRun& run, const CapturedFrame& frame, const std::string& name) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.screenshots, ec);
+        const CapturedFrame shown = cropped(frame, run.window().screenRect());
+        std::string why;
+        const auto base = options_.screenshots / ("desktop-" + name);
+        const bool ok = saveBmp(shown, base.string() + ".bmp", why) &&
+                        savePng(shown, base.string() + ".png", why);
+        report_.check(ok, "screenshot " + base.string() + ".png" + (ok ? "" : ": " + why));
+        if (ok && options_.docs) {
+            std::filesystem::create_directories(*options_.docs, ec);
+            const auto copy = *options_.docs / ("desktop-" + name + ".png");
+            const bool copied = savePng(shown, copy, why);
+            report_.check(copied,
+                          "copy for the docs " + copy.string() + (copied ? "" : ": " + why));
+        }
+    }
+
+    // Whether leaving the element out of the picture changes at least `share` of its pixels
+    // (or `least` of them).
+    bool elementDrawn(ScriptedRun& run, const CapturedFrame& frame, const std::string& name,
+                      float share, int least, std::string& detail) {
+        const auto e = run.element(name);
+        if (!e) {
+            detail = "not on the screen";
+            return false;
+        }
+        CapturedFrame without;
+        std::string why;
+        if (!run.capture(without, why, {},
+                         [&](const DescribedElement& d) { return pathNames(d.path, e->path); })) {
+            detail = why;
+            return false;
+        }
+        const PixelBox box = boxOf(run, e->rect, frame);
+        const int changed = changedPixels(frame, without, box);
+        detail =
+            std::to_string(changed) + " of " + std::to_string(area(box)) + " pixels are its own";
+        return changed >= std::max(least, static_cast<int>(share * static_cast<float>(area(box))));
+    }
+
+    bool menu(ScriptedRun& run) {
+        const bool shown = run.runUntil([&] { return run.shows(kStartButton); }, 30);
+        report_.check(shown, "the main menu comes up with its start button");
+        if (!shown) return false;
+        run.runFor(0.5);
+        CapturedFrame frame;
+        std::string why;
+        if (!run.capture(frame, why)) {
+            report_.check(false, "reading the menu's pixels: " + why);
+            return false;
+        }
+        save(run, frame, "menu");
+        std::string detail;
+        const bool drawn = elementDrawn(run, frame, kStartButton, 0.3f, 50, detail);
+        report_.check(drawn, "the start button is drawn (" + detail + ")");
+        return true;
+    }
+
+    bool ride(ScriptedRun& run) {
+        report_.check(run.click(kStartButton), "a mouse click reaches the start button");
+        const bool ready = run.runUntil(
+            [&] { return run.shows(app::kHoldAreaName) && Camera::current(run.engine()); }, 15);
+        report_.check(ready, "tapping to start shows the hold area and a camera");
+        if (!ready) return false;
+        run.runFor(1.0);
+        GameObject* rider = run.engine().findWithTag(kRiderTag);
+        report_.check(rider != nullptr, "the rider is in the scene");
+        if (!rider) return false;
+        const Ref<GameObject> riderRef(rider);
+
+        const auto hold = run.element(app::kHoldAreaName);
+        const EventSystem* events = run.engine().service<EventSystem>();
+        const GameObject* hit = events && hold ? events->raycast(hold->rect.centre()) : nullptr;
+        report_.check(hit && hit->name() == app::kHoldAreaName,
+                      "a press in the middle of the screen lands on the hold area");
+        const Vec3 before = rider->transform().position();
+        report_.check(run.holdFinger(app::kHoldAreaName), "a finger goes down on the hold area");
+        run.runFor(2.5);
+        if (!riderRef) {
+            report_.check(false, "the rider is still there after riding");
+            return false;
+        }
+        const float moved = distance(before, riderRef->transform().position());
+        report_.check(moved > 1.0f,
+                      "holding moves the rider (" + std::to_string(moved) + " m in 2.5 s)");
+
+        // The level may open with camera shots of its own; riding on, the camera that follows
+        // the rider takes over.
+        const bool followed =
+            run.runUntil([&] { return riderRef && riderOnScreen(run, *riderRef); }, 10);
+        report_.check(followed, "while riding, the camera keeps the bike on the screen");
+        if (!followed || !riderRef) return false;
+
+        CapturedFrame frame;
+        std::string why;
+        if (!run.capture(frame, why)) {
+            report_.check(false, "reading the ride's pixels: " + why);
+            return false;
+        }
+        save(run, frame, "ride");
+
+        std::string detail;
+        const bool labelDrawn = elementDrawn(run, frame, kLevelLabel, 0.01f, 20, detail);
+        report_.check(labelDrawn, "the level label is drawn (" + detail + ")");
+        checkBike(run, frame, *riderRef);
+        checkHoldArea(run, frame);
+        return letGoAndRideOn(run, riderRef);
+    }
+
+    // Letting go lets the bike come to a stop; holding the mouse button rides on.
+    bool letGoAndRideOn(ScriptedRun& run, const Ref<GameObject>& rider) {
+        run.liftFinger();
+        Vec3 last = rider ? rider->transform().position() : Vec3{};
+        int stillFrames = 0;
+        const bool stopped = run.runUntil(
+            [&] {
+                if (!rider) return false;
+                const Vec3 now = rider->transform().position();
+                stillFrames = distance(now, last) < 1e-3f ? stillFrames + 1 : 0;
+                last = now;
+                return stillFrames >= 10;
+            },
+            10);
+        report_.check(stopped, "letting go brings the bike to a stop");
+        if (!stopped || !rider) return false;
+        const Vec3 before = rider->transform().position();
+        report_.check(run.holdMouse(app::kHoldAreaName),
+                      "the mouse button goes down on the hold area");
+        run.runFor(1.5);
+        const float moved = rider ? distance(before, rider->transform().position()) : 0;
+        report_.check(moved > 0.5f, "holding the mouse button rides on (" + std::to_string(moved) +
+                                        " m in 1.5 s)");
+        return moved > 0.5f;
+    }
+
+    // Where the camera sees the rider on the logical screen, if it does.
+    static std::optional<Vec2> riderOnScreen(ScriptedRun& run, const GameObject& rider) {
+        const Camera* camera = Camera::current(run.engine());
+        Vec2 at;
+        if (!camera || !CameraProjection::of(*camera).project(rider.transform().position(), at))
+            return std::nullopt;
+        if (at.x < 0 || at.y < 0 || at.x >= kCanvasWidth || at.y >= kCanvasHeight)
+            return std::nullopt;
+        return at;
+    }
+
+    void checkBike(ScriptedRun& run, const CapturedFrame& frame, const GameObject& rider) {
+        const std::optional<Vec2> seen = riderOnScreen(run, rider);
+        if (!seen) return;
+        const Vec2 at = *seen;
+        CapturedFrame without;
+        std::string why;
+        const GameObject* target = &rider;
+        run.capture(without, why, [target](const GameObject& o) { return &o == target; });
+        const PixelBox box = boxOf(run, {at.x - 60, at.y - 90, 120, 120}, frame);
+        const int changed = changedPixels(frame, without, box);
+        report_.check(changed >= 40, "the bike is drawn where the camera sees it (" +
+                                         std::to_string(changed) + " pixels are the rider's)");
+    }
+
+    void checkHoldArea(ScriptedRun& run, const CapturedFrame& frame) {
+        const auto hold = run.element(app::kHoldAreaName);
+        if (!hold) {
+            report_.check(false, "the hold area is still on the screen while riding");
+            return;
+        }
+        const PixelBox box = boxOf(run, hold->rect, frame);
+        const bool seeThrough = !hold->image || hold->image->colour.a <= 0;
+        if (seeThrough) {
+            CapturedFrame without;
+            std::string why;
+            run.capture(without, why, {},
+                        [&](const DescribedElement& d) { return d.path == hold->path; });
+            report_.check(
+                changedPixels(frame, without, box) == 0 && distinctColours(frame, box) >= 3,
+                "the hold area is drawn clear, and the ride shows through it");
+        } else {
+            std::string detail;
+            const bool drawn = elementDrawn(run, frame, app::kHoldAreaName, 0.01f, 1, detail);
+            report_.check(drawn, "the hold area is drawn (" + detail + ")");
+        }
+    }
+
+    // Holds on until the level ends and saves the panel that shows (only a fail panel when
+    // `onlyFail`: a level ridden for its crash).
+    std::string toTheEnd(ScriptedRun& run, double seconds, bool onlyFail = false) {
+        const bool ended = run.runUntil(
+            [&] {
+                return run.shows(kWinPanel) || run.shows(kFailPanel) ||
+                       !run.shows(app::kHoldAreaName);
+            },
+            seconds);
+        run.liftFinger();
+        run.releaseMouse();
+        if (!ended) return "";
+        run.runUntil([&] { return run.shows(kWinPanel) || run.shows(kFailPanel); }, 8);
+        run.runFor(1.5);  // let the panel finish appearing
+        const char* panel = run.shows(kWinPanel)    ? kWinPanel
+                            : run.shows(kFailPanel) ? kFailPanel
+                                                    : nullptr;
+        if (!panel) return "";
+        CapturedFrame frame;
+        std::string why;
+        if (!run.capture(frame, why)) return "";
+        const std::string name = panel == std::string(kWinPanel) ? "win" : "fail";
+        if (onlyFail && name != "fail") return name;
+        save(run, frame, name);
+        std::string detail;
+        const bool drawn = elementDrawn(run, frame, panel, 0.2f, 100, detail);
+        report_.check(drawn, "the " + name + " panel is drawn (" + detail + ")");
+        return name;
+    }
+
+private:
+    const DesktopOptions& options_;
+    Report& report_;
+};
+
+// Levels whose routes cross traffic, trains first (a train across the road is hard to miss),
+// for a crash.
+std::vector<int> levelsWithTraffic(const content::Content& content) {
+    std::vector<int> withTrains, withTraffic;
+    for (const auto& level : content.levels) {
+        if (!level.trains.empty())
+            withTrains.push_back(level.index);
+        else if (!level.traffic.empty())
+            withTraffic.push_back(level.index);
+    }
+    withTrains.insert(withTrains.end(), withTraffic.begin(), withTraffic.end());
+    return withTrains;
+}
+
+}  // namespace
+
+int runSelfTest(const DesktopOptions& options) {
+    // Headless unless the caller chose a video driver; no sound card is needed either.
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SDL_setenv("SDL_RENDER_DRIVER", "software", 0);
+    // The window's pixels stay in memory: no GL library is loaded behind the software renderer.
+    SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    std::optional<content::Content> content = loadGameContent(options.contentFolder, std::cerr);
+    if (!content) return kFailed;
+    SdlLibrary sdl;
+    std::string why;
+    if (!sdl.start(why)) {
+        std::cerr << "self-test: " << why << "\n";
+        return kFailed;
+    }
+    Report report;
+    SelfTest test(options, report);
+    std::set<std::string> panels;
+    {
+        ScriptedRun run(*content, options.seed);
+        if (!run.start(kWindowWidth, kWindowHeight, why)) {
+            report.check(false, "starting the game in a window: " + why);
+            return kFailed;
+        }
+        if (test.menu(run) && test.ride(run)) {
+            const std::string ended = test.toTheEnd(run, 240);
+            report.check(!ended.empty(), "the first level ends with a results panel" +
+                                             (ended.empty() ? std::string() : " (" + ended + ")"));
+            panels.insert(ended);
+        }
+    }
+    // Levels with traffic, ridden without ever letting go, until one ends in a crash: for the
+    // fail panel.
+    bool crashed = panels.count("fail") != 0;
+    for (int level : levelsWithTraffic(*content)) {
+        if (report.failed() || crashed) break;
+        ScriptedRun run(*content, options.seed);
+        if (!run.start(kWindowWidth, kWindowHeight, why)) break;
+        run.chooseLevel(level);
+        if (run.runUntil([&] { return run.shows(kStartButton); }, 30) && run.click(kStartButton) &&
+            run.runUntil([&] { return run.shows(app::kHoldAreaName); }, 15) &&
+            run.holdFinger(app::kHoldAreaName)) {
+            crashed = test.toTheEnd(run, 240, true) == "fail";
+        }
+    }
+    if (!crashed) report.note("no level ended in a crash; no fail screenshot");
+    std::cout << (report.failed() ? "self-test: FAILED\n" : "self-test: passed\n");
+    return report.failed() ? kFailed : kDone;
+}
+
+}  // namespace bc::desktop

@@ -1,0 +1,28 @@
+#include "app/view/presenter.h"
+
+#include "platform/engine/engine.h"
+#include "platform/ui/event_system.h"
+
+namespace bc {
+
+namespace {
+
+// Shown where no camera draws anything (the splash screen, a scene switching).
+constexpr Colour kNoCamera{0.06f, 0.06f, 0.08f, 1};
+
+}  // namespace
+
+void Presenter::present(const Engine& engine, const WindowFit& fit, DrawList& list) {
+    list.clear();
+    list.fit = fit;
+    list.background = kNoCamera;
+    drewWorld_ = world_.draw(engine, list, hiddenWorld);
+    if (const EventSystem* events = engine.service<EventSystem>()) {
+        screen_ = describeScreen(*events);
+    } else {
+        screen_ = {};
+    }
+    ui_.draw(screen_, list, hiddenUi);
+}
+
+}  // namespace bc

@@ -1,0 +1,37 @@
+#pragma once
+// One call per frame turns the live scene into a draw list: the world from the current camera,
+// then the UI on top. Front ends call it after the engine's tick and hand the list to their
+// drawing; nothing here touches a window or knows a game object.
+
+#include "app/view/draw_list.h"
+#include "app/view/ui_view.h"
+#include "app/view/world_view.h"
+#include "platform/ui/screen_description.h"
+
+namespace bc {
+
+class Engine;
+
+class Presenter {
+public:
+    // Left out of the picture (both empty in play; the desktop self-test sets them).
+    WorldView::Filter hiddenWorld;
+    UiView::Filter hiddenUi;
+
+    // Replaces the list's contents with this frame.
+    void present(const Engine& engine, const WindowFit& fit, DrawList& list);
+
+    // What the last frame's UI was made of.
+    const ScreenDescription& screen() const { return screen_; }
+    // Whether the last frame had a camera to draw the world from.
+    bool drewWorld() const { return drewWorld_; }
+    size_t worldPolygons() const { return world_.polygonCount(); }
+
+private:
+    WorldView world_;
+    UiView ui_;
+    ScreenDescription screen_;
+    bool drewWorld_ = false;
+};
+
+}  // namespace bc
