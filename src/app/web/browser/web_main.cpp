@@ -1,0 +1,168 @@
+// The game module's entry points, called by game_page.js. The page owns the loop: it calls
+// bc_frame once per animation frame, reads the draw list out of the module's memory, and
+// forwards pointer, touch, visibility and audio requests as they come.
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/web/browser/local_storage.h"
+#include "app/web/browser/page_calls.h"
+#include "app/web/browser_preference_backend.h"
+#include "app/web/web_game.h"
+#include "platform/engine/log.h"
+#include "platform/prefs/memory_preference_backend.h"
+
+// "20240131-235959": the current UTC time, for naming a damaged preferences copy.
+// clang-format off
+EM_JS(char*, bc_utc_stamp, (), {
+    const text = new Date().toISOString().replace(/[-:]/g, "").replace("T", "-").slice(0, 15);
+    const size = lengthBytesUTF8(text) + 1;
+    const block = _malloc(size);
+    stringToUTF8(text, block, size);
+    return block;
+});
+// clang-format on
+
+namespace {
+
+// The content is packed into the module at this path by scripts/web_build.
+constexpr const char* kContentFolder = "/content";
+
+// The page's one game (a page load makes one), and the last state text handed out.
+struct Page {
+    std::unique_ptr<bc::web::WebGame> game;
+    std::string lastState;
+};
+Page page;
+
+std::string utcStamp() {
+    char* block = bc_utc_stamp();
+    std::string stamp = block ? block : "unknown";
+    std::free(block);
+    return stamp;
+}
+
+bc::web::ConsoleLevel consoleLevel(bc::LogLevel level) {
+    switch (level) {
+        case bc::LogLevel::Debug:
+            return bc::web::ConsoleLevel::Debug;
+        case bc::LogLevel::Info:
+            return bc::web::ConsoleLevel::Info;
+        case bc::LogLevel::Warning:
+            return bc::web::ConsoleLevel::Warning;
+        case bc::LogLevel::Error:
+            return bc::web::ConsoleLevel::Error;
+    }
+    return bc::web::ConsoleLevel::Info;
+}
+
+bc::PointerEventType pointerType(int type) {
+    switch (type) {
+        case 0:
+            return bc::PointerEventType::Down;
+        case 1:
+            return bc::PointerEventType::Up;
+        case 2:
+            return bc::PointerEventType::Move;
+        default:
+            return bc::PointerEventType::Cancel;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Loads the content and starts the game; 0 when it cannot start (the reason is in the console).
+EMSCRIPTEN_KEEPALIVE int bc_init(int sampleRate) {
+    if (page.game) return 1;
+    bc::content::LoadResult loaded = bc::content::loadContent(kContentFolder);
+    if (!loaded.content) {
+        for (const std::string& fault : loaded.faults) {
+            bc::web::writeConsole(bc::web::ConsoleLevel::Error, "content: " + fault);
+        }
+        return 0;
+    }
+    bc::web::PageCalls calls;
+    calls.openAddress = [](const std::string& address) { bc::web::openInNewTab(address); };
+    calls.log = [](const bc::LogLine& line) {
+        bc::web::writeConsole(consoleLevel(line.level), "game: " + line.text);
+    };
+    calls.event = [](const std::string& json) {
+        bc::web::writeConsole(bc::web::ConsoleLevel::Info, json);
+    };
+    bc::GameHostOptions options;
+    options.sampleRate = sampleRate;
+    auto game =
+        std::make_unique<bc::web::WebGame>(std::move(*loaded.content), std::move(calls), options);
+    const bool booted = game->boot([](bc::Log& log, std::string&) {
+        bc::web::BrowserOpenResult opened = bc::web::BrowserPreferenceBackend::open(
+            std::make_shared<bc::web::LocalStorage>(), log, utcStamp());
+        if (!opened.backend) {
+            // The game still plays; it just cannot remember anything past this visit.
+            log.error("preferences: " + opened.error + "; progress lasts until the page closes");
+            return std::unique_ptr<bc::PreferenceBackend>(
+                std::make_unique<bc::MemoryPreferenceBackend>());
+        }
+        return std::unique_ptr<bc::PreferenceBackend>(std::move(opened.backend));
+    });
+    if (!booted) {
+        bc::web::writeConsole(bc::web::ConsoleLevel::Error, "game: " + game->error());
+        return 0;
+    }
+    page.game = std::move(game);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void bc_frame(double seconds, int width, int height) {
+    if (page.game) page.game->frame(seconds, width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE int bc_has_quit() {
+    return page.game && page.game->hasQuit() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void bc_mouse(int type, float x, float y) {
+    if (page.game) page.game->mouse(pointerType(type), {x, y});
+}
+
+// Touch identifiers are whole numbers on every browser; anything else is not a finger.
+EMSCRIPTEN_KEEPALIVE void bc_touch(int type, double finger, float x, float y) {
+    if (!page.game || !std::isfinite(finger) || std::fabs(finger) > 9.0e15) return;
+    page.game->touch(pointerType(type), static_cast<int64_t>(finger), {x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void bc_set_paused(int paused) {
+    if (page.game) page.game->setPaused(paused != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const unsigned char* bc_draw_list_data() {
+    return page.game ? page.game->drawList().data() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int bc_draw_list_size() {
+    return page.game ? static_cast<int>(page.game->drawList().size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int bc_audio_sample_rate() {
+    return page.game ? page.game->sampleRate() : 0;
+}
+
+// Null when nothing can be mixed; else frames x 2 interleaved floats, valid until the next pull.
+EMSCRIPTEN_KEEPALIVE const float* bc_audio_pull(int frames) {
+    if (!page.game) return nullptr;
+    std::span<const float> mixed = page.game->pullAudio(frames);
+    return mixed.empty() ? nullptr : mixed.data();
+}
+
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* bc_state_json() {
+    page.lastState = page.game ? page.game->stateJson() : std::string("{}");
+    return page.lastState.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,118 @@
+#include "app/web/web_game.h"
+
+#include <algorithm>
+
+#include "app/view/front_end_input.h"
+#include "app/view/synth_mixer.h"
+#include "app/web/game_state_json.h"
+#include "app/web/safe_address.h"
+#include "platform/input/input.h"
+#include "platform/sdk/event_log.h"
+
+namespace bc::web {
+
+WebGame::WebGame(content::Content content, PageCalls calls, GameHostOptions options)
+    : content_(std::move(content)), calls_(std::move(calls)), host_(clock_, content_, options) {
+    if (calls_.log) host_.engine().log().addSink(calls_.log);
+}
+
+WebGame::~WebGame() = default;
+
+bool WebGame::boot(const GameHost::PreferenceOpener& openPreferences) {
+    if (!host_.boot(openPreferences)) return false;
+    input_ = std::make_unique<FrontEndInput>(host_.input());
+    input_->setFit(fit_);
+    if (calls_.event) host_.events().addWriter(calls_.event);
+    return true;
+}
+
+bool WebGame::hasQuit() const {
+    return host_.engine().hasQuit();
+}
+
+void WebGame::frame(double seconds, int width, int height) {
+    if (!host_.booted() || hasQuit()) return;
+    fit_ = WindowFit::forWindow(width, height);
+    input_->setFit(fit_);
+    clock_.feed(seconds);
+    host_.tick();
+    rider_.sample(host_.engine());
+    openRequestedAddresses();
+    presenter_.present(host_.engine(), fit_, list_);
+    buffer_.encode(list_);
+}
+
+void WebGame::openRequestedAddresses() {
+    const auto& addresses = host_.engine().application().openedAddresses();
+    for (; addressesSeen_ < addresses.size(); ++addressesSeen_) {
+        const std::string& address = addresses[addressesSeen_];
+        if (!isOpenableAddress(address)) {
+            host_.engine().log().warn(
+                str("page: refused to open \"", address, "\": only web addresses open"));
+            continue;
+        }
+        if (calls_.openAddress) calls_.openAddress(address);
+    }
+}
+
+void WebGame::mouse(PointerEventType type, Vec2 canvas) {
+    if (!input_) return;
+    switch (type) {
+        case PointerEventType::Down:
+            input_->mouseDown(canvas);
+            break;
+        case PointerEventType::Up:
+            input_->mouseUp(canvas);
+            break;
+        case PointerEventType::Move:
+            input_->mouseMove(canvas);
+            break;
+        case PointerEventType::Cancel:
+            input_->cancelAll();
+            break;
+    }
+}
+
+void WebGame::touch(PointerEventType type, int64_t finger, Vec2 canvas) {
+    if (!input_) return;
+    switch (type) {
+        case PointerEventType::Down:
+            input_->fingerDown(finger, canvas);
+            break;
+        case PointerEventType::Up:
+            input_->fingerUp(finger, canvas);
+            break;
+        case PointerEventType::Move:
+            input_->fingerMove(finger, canvas);
+            break;
+        case PointerEventType::Cancel:
+            input_->cancelAll();
+            break;
+    }
+}
+
+void WebGame::setPaused(bool paused) {
+    if (!host_.booted()) return;
+    // The engine cancels the pointers it holds; the mapping must forget them too, or the next
+    // press of a finger it still thinks is down would be dropped.
+    if (paused) input_->cancelAll();
+    host_.engine().setApplicationPaused(paused);
+}
+
+std::span<const float> WebGame::pullAudio(int frames) {
+    if (!host_.booted() || frames < 1) return {};
+    frames = std::min(frames, kMostAudioFrames);
+    audio_.resize(static_cast<size_t>(frames) * SynthMixer::kChannels);
+    host_.mixer().render(audio_);
+    return audio_;
+}
+
+int WebGame::sampleRate() {
+    return host_.booted() ? host_.mixer().sampleRate() : 0;
+}
+
+std::string WebGame::stateJson() {
+    return gameStateJson(host_.engine(), rider_);
+}
+
+}  // namespace bc::web

@@ -1,0 +1,97 @@
+#pragma once
+// The game as the browser page runs it, with everything that does not need a browser: the game
+// host on the page's animation-frame clock, window pixels turned into the game's pointers, the
+// frame drawn into the buffer the page reads, the mix pulled for the page's audio output, and the
+// state hook. The page-specific calls (open a tab, write to the console) come in as functions,
+// so the same class runs under the native tests.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/view/draw_list.h"
+#include "app/view/game_host.h"
+#include "app/view/presenter.h"
+#include "app/web/draw_list_buffer.h"
+#include "app/web/fed_clock.h"
+#include "app/web/rider_tracker.h"
+#include "platform/input/pointer_event.h"
+#include "scenes/content/content.h"
+
+namespace bc {
+class FrontEndInput;
+}
+
+namespace bc::web {
+
+struct PageCalls {
+    // An address the game asked to open that passed isOpenableAddress.
+    std::function<void(const std::string& address)> openAddress;
+    // Every developer log line.
+    std::function<void(const LogLine& line)> log;
+    // Every event-log record as its JSON line.
+    std::function<void(const std::string& jsonLine)> event;
+};
+
+class WebGame {
+public:
+    // The most audio one pull may ask for (a second at the highest rate): a page that stalled
+    // for longer skips ahead instead of mixing a backlog nobody will hear.
+    static constexpr int kMostAudioFrames = 192000;
+
+    WebGame(content::Content content, PageCalls calls, GameHostOptions options = {});
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // Boots the host; false, with error(), when the preferences cannot be opened.
+    bool boot(const GameHost::PreferenceOpener& openPreferences);
+    const std::string& error() const { return host_.error(); }
+
+    // One animation frame: `seconds` is the page's timestamp, `width` x `height` the canvas in
+    // device pixels. Runs one engine tick, opens what the game asked to open and draws the
+    // frame into drawList(). Does nothing once the game has quit.
+    void frame(double seconds, int width, int height);
+
+    // Pointer reports in canvas pixels. The mouse (or a pen) is one pointer; fingers are told
+    // apart by the page's touch identifiers. Cancel lets every held pointer go without a click.
+    void mouse(PointerEventType type, Vec2 canvas);
+    void touch(PointerEventType type, int64_t finger, Vec2 canvas);
+
+    // The page was hidden or shown again: the engine pauses (the preferences commit) and every
+    // held pointer is let go.
+    void setPaused(bool paused);
+
+    // The next `frames` frames of the mix, SynthMixer::kChannels samples each; valid until the
+    // next call. Asking for fewer than one frame gives an empty span.
+    std::span<const float> pullAudio(int frames);
+    int sampleRate();
+
+    const DrawListBuffer& drawList() const { return buffer_; }
+    const Presenter& presenter() const { return presenter_; }
+    std::string stateJson();
+    bool hasQuit() const;
+
+    GameHost& host() { return host_; }
+
+private:
+    void openRequestedAddresses();
+
+    content::Content content_;  // before the host: its scenes read it on every load
+    PageCalls calls_;
+    FedClock clock_;
+    GameHost host_;
+    std::unique_ptr<FrontEndInput> input_;
+    Presenter presenter_;
+    DrawList list_;
+    DrawListBuffer buffer_;
+    RiderTracker rider_;
+    std::vector<float> audio_;
+    size_t addressesSeen_ = 0;
+    WindowFit fit_;
+};
+
+}  // namespace bc::web

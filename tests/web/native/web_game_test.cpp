@@ -1,0 +1,142 @@
+// The game as the page runs it, without a browser: the page's frames, pointers, visibility and
+// audio pulls against the real content and scenes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/view/synth_mixer.h"
+#include "app/web/web_game.h"
+#include "platform/input/input.h"
+#include "platform/prefs/memory_preference_backend.h"
+
+namespace bc::web::test {
+namespace {
+
+std::filesystem::path contentFolder() {
+    if (const char* dir = std::getenv("BC_TEST_SOURCE_DIR"); dir && *dir) {
+        return std::filesystem::path(dir) / "content";
+    }
+    std::filesystem::path p = std::filesystem::current_path();
+    while (!std::filesystem::exists(p / "content" / "levels.json") && p != p.parent_path()) {
+        p = p.parent_path();
+    }
+    return p / "content";
+}
+
+class WebGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        content::LoadResult loaded = content::loadContent(contentFolder());
+        ASSERT_TRUE(loaded.ok()) << (loaded.faults.empty() ? "" : loaded.faults[0]);
+        PageCalls calls;
+        calls.openAddress = [this](const std::string& a) { opened.push_back(a); };
+        calls.log = [this](const LogLine& line) { logged.push_back(line.text); };
+        calls.event = [this](const std::string& line) { events.push_back(line); };
+        game = std::make_unique<WebGame>(std::move(*loaded.content), calls);
+        ASSERT_TRUE(game->boot([this](Log&, std::string&) {
+            return std::unique_ptr<PreferenceBackend>(
+                std::make_unique<MemoryPreferenceBackend>(storage));
+        })) << game->error();
+    }
+
+    // Frames of the page at 60 a second on a phone-sized canvas (two device pixels a point).
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            now += 1.0 / 60;
+            game->frame(now, kWidth, kHeight);
+        }
+    }
+    nlohmann::json state() { return nlohmann::json::parse(game->stateJson()); }
+    bool logSays(const std::string& fragment) const {
+        for (const auto& line : logged) {
+            if (line.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    static constexpr int kWidth = 780, kHeight = 1688;
+    std::shared_ptr<MemoryPreferenceStorage> storage = std::make_shared<MemoryPreferenceStorage>();
+    std::unique_ptr<WebGame> game;
+    std::vector<std::string> opened, logged, events;
+    double now = 1000;  // the page's clock does not start at zero
+};
+
+TEST_F(WebGameTest, ThePageFramesRunTheGameFromTheSplashToTheMenuAndDrawIt) {
+    const std::size_t empty = game->drawList().size();
+    frames(60 * 6);
+    nlohmann::json s = state();
+    EXPECT_EQ(s["scene"], "MainMenu");
+    EXPECT_NEAR(s["time"]["real"].get<double>(), 6.0, 0.05)
+        << "real time starts at the first frame";
+    EXPECT_GT(game->drawList().size(), empty);
+    EXPECT_FALSE(events.empty()) << "the event log reaches the page";
+    EXPECT_FALSE(s["elements"].empty());
+}
+
+TEST_F(WebGameTest, OnlyWebAddressesLeaveTheGame) {
+    frames(1);
+    Application& app = game->host().engine().application();
+    app.openURL("javascript:alert(document.cookie)");
+    app.openURL("https://example.org/privacy");
+    frames(1);
+    app.openURL("https://example.org/store");
+    frames(2);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy",
+                                                "https://example.org/store"}));
+    EXPECT_TRUE(logSays("refused to open \"javascript:alert(document.cookie)\""));
+}
+
+TEST_F(WebGameTest, HidingThePageLetsGoOfHeldPointersSoTheNextPressCounts) {
+    frames(60 * 4);
+    const Input& input = game->host().input();
+    const Vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    struct Case {
+        const char* what;
+        std::function<void(PointerEventType)> press;
+    } cases[] = {
+        {"mouse", [&](PointerEventType t) { game->mouse(t, middle); }},
+        {"finger", [&](PointerEventType t) { game->touch(t, 7, middle); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.press(PointerEventType::Down);
+        frames(1);
+        EXPECT_TRUE(input.pointerHeld());
+        game->setPaused(true);
+        frames(1);
+        EXPECT_FALSE(input.pointerHeld());
+        game->setPaused(false);
+        c.press(PointerEventType::Down);
+        frames(1);
+        EXPECT_TRUE(input.pointerHeld()) << "the press after coming back is not dropped";
+        c.press(PointerEventType::Up);
+        frames(1);
+        EXPECT_FALSE(input.pointerHeld());
+    }
+}
+
+TEST_F(WebGameTest, AudioPullsGiveWhatWasAskedUpToALimit) {
+    EXPECT_EQ(game->sampleRate(), 48000);
+    EXPECT_TRUE(game->pullAudio(0).empty());
+    EXPECT_TRUE(game->pullAudio(-5).empty());
+    EXPECT_EQ(game->pullAudio(2400).size(), 2400u * SynthMixer::kChannels);
+    EXPECT_EQ(game->pullAudio(1 << 30).size(),
+              static_cast<std::size_t>(WebGame::kMostAudioFrames) * SynthMixer::kChannels);
+}
+
+TEST_F(WebGameTest, AfterQuittingFramesChangeNothing) {
+    frames(10);
+    game->host().engine().application().quit();
+    frames(1);
+    ASSERT_TRUE(game->hasQuit());
+    const auto frameCount = game->host().engine().time().frameCount();
+    frames(10);
+    EXPECT_EQ(game->host().engine().time().frameCount(), frameCount);
+    EXPECT_TRUE(state()["quit"].get<bool>());
+}
+
+}  // namespace
+}  // namespace bc::web::test

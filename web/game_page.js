@@ -1,0 +1,354 @@
+// The browser side of the game: feeds real time, window size and pointer input to the game
+// module, draws the draw list it produces on the canvas, plays the audio it mixes, and exports
+// window.gameState() so tests (and curious players) can see what the game saw.
+//
+// The draw list arrives as one block of the module's memory; its layout is written down in
+// src/app/web/draw_list_buffer.h and read here: change both together.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('game');
+  const statusBox = document.getElementById('status');
+  const context = canvas.getContext('2d', { alpha: false });
+
+  const DRAW_LIST_MAGIC = 0x4c444342;
+  const DRAW_LIST_VERSION = 1;
+  const HEADER_WORDS = 18;
+  const COMMAND_WORDS = 16;
+  const KIND_POLYGON = 0, KIND_RECT = 1, KIND_TEXT = 2;
+  const ALIGNS = ['left', 'center', 'right'];
+  const POINTER = { down: 0, up: 1, move: 2, cancel: 3 };
+
+  const AUDIO_CHANNELS = 2;
+  const AUDIO_CHUNK_SECONDS = 0.05;  // one scheduled buffer
+  const AUDIO_LEAD_SECONDS = 0.12;   // how far ahead of the speaker the mix is kept
+
+  let game = null;
+  let failed = false;
+  const textDecoder = new TextDecoder('utf-8');
+  // For tests and tools: when the first frame was drawn (ms since navigation began), how many
+  // have been, where the logical screen sits, and the audio output's state.
+  const page = {
+    firstFrameMs: null,
+    frames: 0,
+    fit: { scale: 1, offsetX: 0, offsetY: 0 },
+    // A point of the 390 x 844 logical screen in the page's CSS pixels.
+    toClient(x, y) {
+      const box = canvas.getBoundingClientRect();
+      const cssPerPixel = canvas.width > 0 ? box.width / canvas.width : 1;
+      return [box.left + (page.fit.offsetX + x * page.fit.scale) * cssPerPixel,
+              box.top + (page.fit.offsetY + y * page.fit.scale) * cssPerPixel];
+    },
+    audioState() { return audio.context ? audio.context.state : 'none'; },
+    // Buffers handed to the output so far, and the loudest sample in them.
+    audioBuffers: 0,
+    audioPeak: 0,
+    // What one frame costs the page (game tick, drawing, audio), smoothed, in ms.
+    frameCostMs: 0,
+  };
+  window.gamePage = page;
+
+  function showStatus(text) {
+    statusBox.textContent = text;
+    statusBox.style.display = text ? 'flex' : 'none';
+  }
+
+  // ---- window size and pointer positions, in canvas pixels
+
+  function resizeCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+  }
+
+  function canvasPoint(clientX, clientY) {
+    const box = canvas.getBoundingClientRect();
+    const sx = box.width > 0 ? canvas.width / box.width : 1;
+    const sy = box.height > 0 ? canvas.height / box.height : 1;
+    return [(clientX - box.left) * sx, (clientY - box.top) * sy];
+  }
+
+  function sendMouse(type, clientX, clientY) {
+    if (!game) return;
+    const [x, y] = canvasPoint(clientX, clientY);
+    game._bc_mouse(type, x, y);
+  }
+
+  function sendTouch(type, identifier, clientX, clientY) {
+    if (!game) return;
+    const [x, y] = canvasPoint(clientX, clientY);
+    game._bc_touch(type, identifier, x, y);
+  }
+
+  // Mouse and pen through pointer events; fingers through touch events (their pointer events
+  // are ignored so that one finger is never reported twice).
+  function onPointer(type) {
+    return (event) => {
+      if (event.pointerType === 'touch') return;
+      if (type === POINTER.down) {
+        startAudio();
+        if (event.button !== 0) return;
+        canvas.setPointerCapture(event.pointerId);
+      }
+      event.preventDefault();
+      sendMouse(type, event.clientX, event.clientY);
+    };
+  }
+  canvas.addEventListener('pointerdown', onPointer(POINTER.down));
+  canvas.addEventListener('pointermove', onPointer(POINTER.move));
+  canvas.addEventListener('pointerup', onPointer(POINTER.up));
+  canvas.addEventListener('pointercancel', onPointer(POINTER.cancel));
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  function onTouch(type) {
+    return (event) => {
+      event.preventDefault();  // no emulated mouse events, no scrolling
+      if (type === POINTER.down) startAudio();
+      for (const touch of event.changedTouches) {
+        sendTouch(type, touch.identifier, touch.clientX, touch.clientY);
+      }
+    };
+  }
+  const active = { passive: false };
+  canvas.addEventListener('touchstart', onTouch(POINTER.down), active);
+  canvas.addEventListener('touchmove', onTouch(POINTER.move), active);
+  canvas.addEventListener('touchend', onTouch(POINTER.up), active);
+  canvas.addEventListener('touchcancel', onTouch(POINTER.cancel), active);
+
+  // ---- the app going to the background and coming back
+
+  function setPaused(paused) {
+    if (!game) return;
+    game._bc_set_paused(paused ? 1 : 0);
+    if (audio.context) {
+      if (paused) audio.context.suspend();
+      else audio.context.resume();
+    }
+  }
+  document.addEventListener('visibilitychange', () => setPaused(document.hidden));
+  // Leaving the page commits the preferences at once (pausing does), whatever follows.
+  window.addEventListener('pagehide', () => setPaused(true));
+  window.addEventListener('pageshow', (event) => { if (event.persisted) setPaused(false); });
+
+  // ---- audio: the game's mix, pulled a chunk at a time and queued a little ahead
+
+  // The mix is made at this rate whatever the device's: an AudioBuffer of another rate than
+  // its context is resampled by the browser.
+  const AUDIO_RATE = 48000;
+  const AUDIO_MOST_SKIPPED_SECONDS = 0.25;
+  const audio = { context: null, queuedUntil: 0, lastPump: null };
+
+  // Browsers let sound start only from a user gesture: the first press opens the output.
+  function startAudio() {
+    if (audio.context || !game) return;
+    const AudioContextType = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContextType) return;
+    try {
+      audio.context = new AudioContextType();
+    } catch (error) {
+      console.warn('audio: no output (' + error + ')');
+      return;
+    }
+    audio.context.resume();
+  }
+
+  function pumpAudio(now) {
+    const rate = game._bc_audio_sample_rate();
+    if (rate <= 0) return;
+    const ctx = audio.context;
+    if (!ctx || ctx.state !== 'running') {
+      // Nothing is heard, but the game's sounds still run their course in time with the game,
+      // so that they neither pile up nor all play at once when the output opens.
+      if (audio.lastPump !== null) {
+        const seconds = Math.min((now - audio.lastPump) / 1000, AUDIO_MOST_SKIPPED_SECONDS);
+        const frames = Math.floor(seconds * rate);
+        if (frames > 0) game._bc_audio_pull(frames);
+      }
+      audio.lastPump = now;
+      return;
+    }
+    audio.lastPump = now;
+    const frames = Math.round(rate * AUDIO_CHUNK_SECONDS);
+    // After a stall, start again just ahead of the speaker instead of playing stale sound.
+    if (audio.queuedUntil < ctx.currentTime) audio.queuedUntil = ctx.currentTime + 0.01;
+    while (audio.queuedUntil < ctx.currentTime + AUDIO_LEAD_SECONDS) {
+      const pointer = game._bc_audio_pull(frames);
+      if (!pointer) return;
+      const samples = new Float32Array(game.HEAPF32.buffer, pointer, frames * AUDIO_CHANNELS);
+      const buffer = ctx.createBuffer(AUDIO_CHANNELS, frames, rate);
+      let peak = page.audioPeak;
+      for (let channel = 0; channel < AUDIO_CHANNELS; ++channel) {
+        const out = buffer.getChannelData(channel);
+        for (let i = 0; i < frames; ++i) {
+          const sample = samples[i * AUDIO_CHANNELS + channel];
+          out[i] = sample;
+          if (sample > peak) peak = sample;
+          else if (-sample > peak) peak = -sample;
+        }
+      }
+      page.audioPeak = peak;
+      page.audioBuffers += 1;
+      const source = ctx.createBufferSource();
+      source.buffer = buffer;
+      source.connect(ctx.destination);
+      source.start(audio.queuedUntil);
+      audio.queuedUntil += frames / rate;
+    }
+  }
+
+  // ---- drawing
+
+  function colour(view, at) {
+    const r = Math.round(view.getFloat32(at, true) * 255);
+    const g = Math.round(view.getFloat32(at + 4, true) * 255);
+    const b = Math.round(view.getFloat32(at + 8, true) * 255);
+    const a = view.getFloat32(at + 12, true);
+    return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')';
+  }
+
+  function draw() {
+    const pointer = game._bc_draw_list_data();
+    const size = game._bc_draw_list_size();
+    // A fresh view each frame: growing memory replaces the buffer underneath.
+    const view = new DataView(game.HEAPU8.buffer, pointer, size);
+    if (size < HEADER_WORDS * 4 || view.getUint32(0, true) !== DRAW_LIST_MAGIC ||
+        view.getUint32(4, true) !== DRAW_LIST_VERSION) {
+      throw new Error('the draw list is not in the expected form');
+    }
+    const commandCount = view.getUint32(8, true);
+    const pointCount = view.getUint32(12, true);
+    const textBytes = view.getUint32(16, true);
+    const commandsAt = HEADER_WORDS * 4;
+    const pointsAt = commandsAt + commandCount * COMMAND_WORDS * 4;
+    const textsAt = pointsAt + pointCount * 8;
+    if (textsAt + textBytes > size) throw new Error('the draw list is shorter than it says');
+
+    const scale = view.getFloat32(52, true);
+    const offsetX = view.getFloat32(56, true);
+    const offsetY = view.getFloat32(60, true);
+    page.fit = { scale, offsetX, offsetY };
+    const toX = (x) => offsetX + x * scale;
+    const toY = (y) => offsetY + y * scale;
+
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.globalAlpha = 1;
+    context.fillStyle = colour(view, 36);
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.fillStyle = colour(view, 20);
+    context.fillRect(toX(0), toY(0), 390 * scale, 844 * scale);
+    context.save();
+    context.beginPath();
+    context.rect(toX(0), toY(0), 390 * scale, 844 * scale);
+    context.clip();
+    context.textBaseline = 'middle';
+
+    const texts = new Uint8Array(game.HEAPU8.buffer, pointer + textsAt, textBytes);
+    for (let i = 0; i < commandCount; ++i) {
+      const at = commandsAt + i * COMMAND_WORDS * 4;
+      const word = view.getUint32(at, true);
+      const kind = word & 0xff;
+      context.fillStyle = colour(view, at + 4);
+      if (kind === KIND_POLYGON) {
+        const first = view.getUint32(at + 20, true);
+        const count = view.getUint32(at + 24, true);
+        if (count < 3 || first + count > pointCount) continue;
+        context.beginPath();
+        for (let p = 0; p < count; ++p) {
+          const pointAt = pointsAt + (first + p) * 8;
+          const x = toX(view.getFloat32(pointAt, true));
+          const y = toY(view.getFloat32(pointAt + 4, true));
+          if (p === 0) context.moveTo(x, y);
+          else context.lineTo(x, y);
+        }
+        context.closePath();
+        context.fill();
+      } else if (kind === KIND_RECT) {
+        context.fillRect(toX(view.getFloat32(at + 28, true)), toY(view.getFloat32(at + 32, true)),
+                         view.getFloat32(at + 36, true) * scale,
+                         view.getFloat32(at + 40, true) * scale);
+      } else if (kind === KIND_TEXT) {
+        const textOffset = view.getUint32(at + 48, true);
+        const textLength = view.getUint32(at + 52, true);
+        if (textOffset + textLength > textBytes) continue;
+        const x = view.getFloat32(at + 28, true), y = view.getFloat32(at + 32, true);
+        const w = view.getFloat32(at + 36, true), h = view.getFloat32(at + 40, true);
+        const fontSize = view.getFloat32(at + 44, true);
+        const align = ALIGNS[(word >> 8) & 0xff] || 'center';
+        const lines = textDecoder.decode(texts.subarray(textOffset, textOffset + textLength))
+                          .split('\n');
+        context.font = (fontSize * scale).toFixed(2) + 'px sans-serif';
+        context.textAlign = align;
+        const anchorX = align === 'left' ? x : align === 'right' ? x + w : x + w / 2;
+        const middle = y + h / 2;
+        for (let line = 0; line < lines.length; ++line) {
+          const lineY = middle + (line - (lines.length - 1) / 2) * fontSize;
+          context.fillText(lines[line], toX(anchorX), toY(lineY));
+        }
+      }
+    }
+    context.restore();
+  }
+
+  // ---- the frame loop
+
+  function frame(timestamp) {
+    if (failed) return;
+    try {
+      const began = performance.now();
+      resizeCanvas();
+      game._bc_frame(timestamp / 1000, canvas.width, canvas.height);
+      draw();
+      pumpAudio(timestamp);
+      const cost = performance.now() - began;
+      page.frameCostMs = page.frames === 0 ? cost : page.frameCostMs * 0.95 + cost * 0.05;
+      page.frames += 1;
+      if (page.firstFrameMs === null) {
+        page.firstFrameMs = performance.now();
+        performance.mark('first-frame');
+        showStatus('');
+      }
+      if (game._bc_has_quit()) {
+        showStatus('Thanks for playing.\nReload the page to play again.');
+        return;
+      }
+    } catch (error) {
+      failed = true;
+      console.error('game: stopped: ' + (error && error.stack ? error.stack : error));
+      showStatus('The game stopped unexpectedly.\nReload the page to play again.');
+      return;
+    }
+    requestAnimationFrame(frame);
+  }
+
+  // What the game saw, as plain data (scene, rider, panels, stored level counter).
+  window.gameState = function () {
+    if (!game) return { ready: false, failed: failed };
+    const state = JSON.parse(game.UTF8ToString(game._bc_state_json()));
+    state.ready = true;
+    state.failed = failed;
+    state.frames = page.frames;
+    return state;
+  };
+
+  createGame({
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  }).then((module) => {
+    game = module;
+    resizeCanvas();
+    if (!game._bc_init(AUDIO_RATE)) {
+      failed = true;
+      showStatus('The game could not start.\nSee the browser console for why.');
+      return;
+    }
+    requestAnimationFrame(frame);
+  }, (error) => {
+    failed = true;
+    console.error('game: could not load: ' + error);
+    showStatus('The game could not be loaded.\nReload the page to try again.');
+  });
+})();
