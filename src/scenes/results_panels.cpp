@@ -200,7 +200,7 @@ GameObject& buildCoinFlight(UiBuilder& ui, Transform& canvas, GameObject* cashCo
     GameObject* target = cashCounter;
     if (!target) {
         // The counter the coins fly to; its frame is what pulses on each arrival.
-        GameObject& counter = ui.box(canvas, "CoinCounter", kTopRight, {-60, 50}, {100, 44});
+        GameObject& counter = ui.box(canvas, "CoinCounter", kTopRight, {-40, 92}, {60, 40});
         target =
             &ui.image(counter.transform(), "CoinTarget", "coin", kGold, kCentre, {0, 0}, {36, 36})
                  .gameObject();
