@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/runner/game_services.h"
 #include "platform/audio/silent_mixer.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
@@ -42,18 +43,8 @@ bool Session::boot(const SceneRegistrar& registerScenes) {
         error_ = "cannot open the preferences in " + folder->string() + ": " + opened.error;
         return false;
     }
-    auto& input = engine_.addService<Input>(log);
-    engine_.addService<EventSystem>(input, log);
-    engine_.addService<PhysicsWorld>(log);
-    engine_.addService<SilentMixer>(engine_);
-    engine_.addService<RecordingHaptics>(engine_);
-    engine_.addService<CameraRegistry>();
-    auto& events = engine_.addService<EventLog>(engine_.time());
-    engine_.addService<EventAnalyticsSandbox>(events);
-    engine_.addService<GameAnalyticsSandbox>(events);
-    engine_.addService<AttributionSandbox>(events);
-    // Last, so that it commits after every other service has had its end of frame.
-    engine_.addService<PreferenceStore>(std::move(opened.backend), log);
+    addGameServices(engine_, std::move(opened.backend),
+                    [](Engine& e) { e.addService<SilentMixer>(e); });
     ui_ = std::make_unique<UiDriver>(engine_);
 
     registerScenes(engine_);

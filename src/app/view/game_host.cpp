@@ -1,17 +1,11 @@
 #include "app/view/game_host.h"
 
+#include "app/runner/game_services.h"
 #include "app/view/synth_mixer.h"
-#include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
-#include "platform/physics/physics_world.h"
 #include "platform/prefs/preference_backend.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/sdk/attribution_sandbox.h"
-#include "platform/sdk/event_analytics_sandbox.h"
 #include "platform/sdk/event_log.h"
-#include "platform/sdk/game_analytics_sandbox.h"
-#include "platform/ui/event_system.h"
-#include "platform/world/camera_registry.h"
 #include "scenes/game_scenes.h"
 
 namespace bc {
@@ -30,19 +24,12 @@ bool GameHost::boot(const PreferenceOpener& openPreferences) {
         error_ = "cannot open the preferences" + (why.empty() ? std::string() : ": " + why);
         return false;
     }
-    Log& log = engine_.log();
-    input_ = &engine_.addService<Input>(log);
-    engine_.addService<EventSystem>(*input_, log);
-    engine_.addService<PhysicsWorld>(log);
-    mixer_ = &engine_.addService<SynthMixer>(engine_, options_.sampleRate);
-    engine_.addService<RecordingHaptics>(engine_);
-    engine_.addService<CameraRegistry>();
-    events_ = &engine_.addService<EventLog>(engine_.time());
-    engine_.addService<EventAnalyticsSandbox>(*events_);
-    engine_.addService<GameAnalyticsSandbox>(*events_);
-    engine_.addService<AttributionSandbox>(*events_);
-    // Last, so that it commits after every other service has had its end of frame.
-    prefs_ = &engine_.addService<PreferenceStore>(std::move(backend), log);
+    const app::GameServices services = app::addGameServices(
+        engine_, std::move(backend),
+        [this](Engine& e) { mixer_ = &e.addService<SynthMixer>(e, options_.sampleRate); });
+    input_ = &services.input;
+    events_ = &services.events;
+    prefs_ = &services.prefs;
 
     scenes::registerGameScenes(engine_, content_);
     if (engine_.scenes().sceneCount() == 0) {

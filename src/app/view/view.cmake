@@ -2,7 +2,7 @@
 # audio: backend-neutral code every front end shares, with its tests. Included from the root.
 file(GLOB BC_VIEW_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_library(bc_view STATIC ${BC_VIEW_SOURCES})
-target_link_libraries(bc_view PUBLIC bc_game)
+target_link_libraries(bc_view PUBLIC bc_app)
 
 file(GLOB BC_VIEW_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/view/*.cpp)
 if(BC_VIEW_TEST_SOURCES)

@@ -1,0 +1,34 @@
+#include "app/runner/game_services.h"
+
+#include "platform/engine/engine.h"
+#include "platform/haptics/recording_haptics.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/sdk/attribution_sandbox.h"
+#include "platform/sdk/event_analytics_sandbox.h"
+#include "platform/sdk/event_log.h"
+#include "platform/sdk/game_analytics_sandbox.h"
+#include "platform/ui/event_system.h"
+#include "platform/world/camera_registry.h"
+
+namespace bc::app {
+
+GameServices addGameServices(Engine& engine, std::unique_ptr<PreferenceBackend> preferences,
+                             const std::function<void(Engine&)>& addMixer) {
+    Log& log = engine.log();
+    Input& input = engine.addService<Input>(log);
+    engine.addService<EventSystem>(input, log);
+    engine.addService<PhysicsWorld>(log);
+    addMixer(engine);
+    engine.addService<RecordingHaptics>(engine);
+    engine.addService<CameraRegistry>();
+    EventLog& events = engine.addService<EventLog>(engine.time());
+    engine.addService<EventAnalyticsSandbox>(events);
+    engine.addService<GameAnalyticsSandbox>(events);
+    engine.addService<AttributionSandbox>(events);
+    PreferenceStore& prefs = engine.addService<PreferenceStore>(std::move(preferences), log);
+    return {input, events, prefs};
+}
+
+}  // namespace bc::app
