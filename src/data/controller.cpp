@@ -54,6 +54,21 @@ void Controller::writeInt(std::string_view key, int value) {
     }
 }
 
+int Controller::ReadStoredInRange(std::string_view key, int defaultValue, int min, int max) const {
+    auto* prefs = store();
+    if (!prefs) return defaultValue;
+    const int stored = prefs->getInt(key, defaultValue);
+    if (stored >= min && stored <= max) return stored;
+    log().warn(str("profile: stored '", key, "' = ", stored, " is outside ", min, " to ", max,
+                   "; repaired to ", defaultValue));
+    prefs->setInt(key, defaultValue);
+    return defaultValue;
+}
+
+int Controller::ReadStoredIndex(std::string_view key, int defaultValue, int count) const {
+    return ReadStoredInRange(key, defaultValue, 0, count - 1);
+}
+
 bool Controller::readFlag(std::string_view key, bool defaultValue) const {
     return readInt(key, defaultValue ? 1 : 0) == 1;
 }

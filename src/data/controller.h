@@ -148,6 +148,15 @@ public:
     // Called by the ad managers when a rewarded ad completes.
     void ActionVideo(bool result);
 
+    // ---- the one checked door for stored indices and counters
+    // Reads an int that must lie in [min, max]. A stored value outside it (damaged or edited
+    // data) is replaced by `defaultValue`, written back so every later reader agrees, and
+    // reported in one log line naming the key. A missing key reads as `defaultValue` and writes
+    // nothing. `defaultValue` must itself lie in the range.
+    int ReadStoredInRange(std::string_view key, int defaultValue, int min, int max) const;
+    // The same for an index into a table of `count` entries (0 to count - 1).
+    int ReadStoredIndex(std::string_view key, int defaultValue, int count) const;
+
     // ---- dialog shortcut: shows the main menu's dialog box when the menu exists. Defined with
     // the dialog box in src/menu/.
     void ShowDialog(std::string title, std::string msg, std::string buttonTitle,

@@ -322,6 +322,39 @@ TEST_F(ControllerTest, ProfileSurvivesSceneLoadsAndALaterCopyRemovesItself) {
     EXPECT_EQ(events.find(GameAnalyticsSandbox::kSdk, "initialize").size(), 1u);
 }
 
+// ---- the checked door
+
+TEST_F(ControllerTest, StoredValuesOutsideTheirRangeAreRepairedOnceAndWrittenBack) {
+    struct Case {
+        const char* what;
+        bool stored;
+        int value;
+        int expected;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"missing key", false, 0, 4, false}, {"lowest", true, 0, 0, false},
+        {"highest", true, 9, 9, false},      {"one past", true, 10, 4, true},
+        {"negative", true, -1, 4, true},     {"INT_MAX", true, INT_MAX, 4, true},
+        {"INT_MIN", true, INT_MIN, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs.deleteAll();
+        logLines.clear();
+        if (c.stored) prefs.setInt("SomeIndex", c.value);
+        EXPECT_EQ(profile.ReadStoredIndex("SomeIndex", 4, 10), c.expected);
+        EXPECT_EQ(logLines.count("'SomeIndex'"), c.repaired ? 1 : 0);
+        EXPECT_EQ(prefs.hasKey("SomeIndex"), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(prefs.getInt("SomeIndex", -99), c.expected);
+        }
+        // Every later reader sees the repaired value and nothing more is logged.
+        EXPECT_EQ(profile.ReadStoredInRange("SomeIndex", 4, 0, 9), c.expected);
+        EXPECT_EQ(logLines.count("'SomeIndex'"), c.repaired ? 1 : 0);
+    }
+}
+
 // ---- legacy coins
 
 TEST_F(ControllerTest, LegacyCoinsLiveApartFromTheBalance) {
