@@ -386,11 +386,12 @@ TEST_F(ArmoryTest, DamagedStoredValuesAreRepairedWithOneLineEach) {
         EXPECT_EQ(
             logLines.count(std::string("stored '") + c.key + "' = " + std::to_string(c.stored)), 1)
             << c.key;
+        EXPECT_EQ(levelLabel(0), "Level 1") << c.key;
+        EXPECT_EQ(controls(), "BP") << c.key;
         engine.destroy(ui.menu->gameObject());
         engine.destroy(ui.screen(ScreenType::Shop));
         driver.frames(1);
     }
-    EXPECT_EQ(levelLabel(0), "Level 1");
 }
 
 TEST_F(ArmoryTest, TheEquippedWeaponTheLevelReadsIsAlwaysOneOfTheFive) {
