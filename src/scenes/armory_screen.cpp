@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/world/camera.h"
 #include "run/off_image.h"
 #include "scenes/content/content.h"
 #include "scenes/ui_builder.h"
@@ -30,6 +31,13 @@ constexpr Colour kTrackColour{0.05f, 0.07f, 0.12f, 1};
 constexpr Colour kStatBarColour{0.95f, 0.55f, 0.15f, 1};
 constexpr Colour kLevelBarColour{0.35f, 0.85f, 0.4f, 1};
 constexpr Colour kEffectColour{1.0f, 0.85f, 0.2f, 0.5f};
+
+// Where the models stand and how the armory's camera sees them: the model in the upper part
+// of the screen, the see-through part above the backdrop.
+constexpr Vec3 kShowroom{0, 500, 0};
+constexpr Vec3 kShowroomCameraOffset{0, -0.83f, -4.5f};
+constexpr float kShowroomCameraDepth = 50;  // over every level camera while it is on
+constexpr float kShowroomViewDistance = 40;
 
 constexpr const char* kTabOnSprite = "tab_on";
 constexpr const char* kTabOffSprite = "tab_off";
@@ -150,7 +158,16 @@ void buildControls(UiBuilder& ui, Transform& screen, ArmoryMenuHandler& armory) 
 // automatic spin cancel the turntable's).
 void buildModels(Engine& engine, GameObject& gunsModel, ArmoryMenuHandler& armory,
                  Transform& screen) {
+    // A showroom of its own, high above every level, seen by its own camera while the armory
+    // is open: the menu's view is each level's opening shot, which looks elsewhere.
     gunsModel.visual() = {};  // the stands carry the models
+    gunsModel.transform().setPosition(kShowroom);
+    GameObject& view = engine.createObject("GunsModelCamera", &gunsModel.transform());
+    view.transform().setLocalPosition(kShowroomCameraOffset);
+    Camera& camera = view.addComponent<Camera>();
+    camera.depth = kShowroomCameraDepth;
+    camera.farClipPlane = kShowroomViewDistance;
+    camera.backgroundColour = kBackdrop;
     GameObject& guns = engine.createObject("GunsDisplay", &gunsModel.transform());
     GunsDisplayUI& turntable = guns.addComponent<GunsDisplayUI>();
     GameObject& launchers = engine.createObject("LauncherDisplay", &gunsModel.transform());
