@@ -253,28 +253,13 @@ void ArmoryMenuHandler::GunsLogicBtn(int i) {
         return;
     }
     if (CheckIsGunOnRewarded(i) && !CheckRewardedGunUnlocked(i)) {
-        if (!Controller::Instance) {
-            log().error("ArmoryMenuHandler: no profile to request the unlock video from");
-            return;
-        }
-        const Ref<ArmoryMenuHandler> self(this);
-        // The broker keeps this callback after the scene is gone, hence the weak handle.
-        Controller::Instance->RewardedVideo(
-            [self, i](bool watched) {
-                if (!watched || !self) return;
-                self->engine()
-                    .tweens()
-                    .delayedCall(kRewardDelay,
-                                 [self, i] {
-                                     if (!self) return;
-                                     if (auto* prefs = self->engine().service<PreferenceStore>()) {
-                                         prefs->setInt(RewardedGunUnlockedKey(i), 1);
-                                     }
-                                     self->SelectedGun(i);
-                                 })
-                    .link(*self);
-            },
-            std::string(kUnlockPlacement));
+        // The buttons stay as they are until the video is watched.
+        afterWatchedVideo(std::string(kUnlockPlacement), [i](ArmoryMenuHandler& armory) {
+            if (auto* prefs = armory.engine().service<PreferenceStore>()) {
+                prefs->setInt(RewardedGunUnlockedKey(i), 1);
+            }
+            armory.SelectedGun(i);
+        });
         return;
     }
     const bool hasUnlockLevel = static_cast<size_t>(i) < GunsUnlockLevel.size();
@@ -374,24 +359,33 @@ void ArmoryMenuHandler::BuyBtnCall() {
 }
 
 void ArmoryMenuHandler::UpgradedBtnCall() {
+    const int index = gunIndex;
+    afterWatchedVideo("Gun_" + std::to_string(index) + "Level_" + std::to_string(counter),
+                      [index](ArmoryMenuHandler& armory) { armory.grantVideoUpgrade(index); });
+}
+
+void ArmoryMenuHandler::afterWatchedVideo(std::string placement,
+                                          std::function<void(ArmoryMenuHandler&)> reward) {
     if (!Controller::Instance) {
-        log().error("ArmoryMenuHandler: no profile to request the upgrade video from");
+        log().error(
+            str("ArmoryMenuHandler: no profile to request the '", placement, "' video from"));
         return;
     }
-    const int index = gunIndex;
     const Ref<ArmoryMenuHandler> self(this);
+    // The broker keeps this callback after the scene is gone, hence the weak handle; the reward
+    // is dropped when the screen goes within the delay.
     Controller::Instance->RewardedVideo(
-        [self, index](bool watched) {
+        [self, reward = std::move(reward)](bool watched) {
             if (!watched || !self) return;
             self->engine()
                 .tweens()
                 .delayedCall(kRewardDelay,
-                             [self, index] {
-                                 if (self) self->grantVideoUpgrade(index);
+                             [self, reward] {
+                                 if (self) reward(*self);
                              })
                 .link(*self);
         },
-        "Gun_" + std::to_string(index) + "Level_" + std::to_string(counter));
+        std::move(placement));
 }
 
 void ArmoryMenuHandler::grantVideoUpgrade(int index) {

@@ -11,6 +11,7 @@
 // Cash buttons are guarded by their visibility, recomputed after every change of the price or
 // level; a press the balance cannot pay is still refused, so the balance never goes below zero.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,8 @@ private:
     void click();
     void openTab(bool launchers);
     void grantVideoUpgrade(int index);
+    // Asks for a rewarded video; once it is watched, `reward` runs half a second later.
+    void afterWatchedVideo(std::string placement, std::function<void(ArmoryMenuHandler&)> reward);
 
     bool warnedPriceTable_ = false;
 };
