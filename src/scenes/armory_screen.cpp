@@ -93,20 +93,20 @@ void weaponEntry(UiBuilder& ui, Transform& bar, ArmoryMenuHandler& armory, int w
     frame.gameObject().setActive(false);
     armory.SelectedImg[w] = frame.gameObject();
 
-    ui.label(at, "GunNameLabel" + n, name, kTop, {0, 16}, {110, 24}, 16);
+    ui.label(at, "GunNameLabel" + n, name, kTop, {0, 16}, {112, 24}, 15);
     armory.GunUpgradedTextNo[w] =
-        ui.label(at, "GunUpgradedTextNo" + n, "", kTop, {0, 48}, {110, 26}, 20);
+        ui.label(at, "GunUpgradedTextNo" + n, "", kTop, {8, 50}, {80, 26}, 18);
     armory.FillBar[w] =
         filledBar(ui, at, "FillBar" + n, kLevelBarColour, kBottom, {0, -14}, {100, 10});
 
-    Image& lock = ui.image(at, "LockImg" + n, "lock", kLockColour, kTopRight, {-14, 14}, {24, 24});
+    Image& lock = ui.image(at, "LockImg" + n, "lock", kLockColour, kTopLeft, {14, 50}, {22, 22});
     // Weapon 0 has no lock rule: its icon starts hidden and is only ever hidden again.
     lock.gameObject().setActive(weapon != 0);
     armory.LockImg[w] = lock.gameObject();
 }
 
 void buildStats(UiBuilder& ui, Transform& screen, ArmoryMenuHandler& armory) {
-    GameObject& box = ui.box(screen, "GunStats", kTop, {0, 640}, {360, 128});
+    GameObject& box = ui.box(screen, "GunStats", kTop, {0, 600}, {360, 128});
     box.addComponent<Image>().colour = palette::kPanel;
     Transform& at = box.transform();
     for (int s = 0; s < kWeaponStatCount; ++s) {
@@ -128,7 +128,7 @@ void buildStats(UiBuilder& ui, Transform& screen, ArmoryMenuHandler& armory) {
 }
 
 void buildControls(UiBuilder& ui, Transform& screen, ArmoryMenuHandler& armory) {
-    GameObject& price = ui.box(screen, "UpgradeTxtObj", kBottom, {0, -150}, {220, 40});
+    GameObject& price = ui.box(screen, "UpgradeTxtObj", kBottom, {0, -152}, {220, 40});
     price.addComponent<Image>().colour = palette::kPanel;
     ui.label(price.transform(), "UpgradePriceCaption", "Upgrade", kCentre, {-50, 0}, {100, 36}, 20);
     armory.GunUpgradePrice =
@@ -190,7 +190,7 @@ void buildModels(Engine& engine, GameObject& gunsModel, ArmoryMenuHandler& armor
     }
 
     UiBuilder ui(engine);
-    GameObject& area = ui.box(screen, "GunsModelTouchArea", kTop, {0, 290}, {360, 190});
+    GameObject& area = ui.box(screen, "GunsModelTouchArea", kTop, {0, 278}, {360, 180});
     area.addComponent<ModelTouchArea>().model = turntable;
 }
 
@@ -214,23 +214,23 @@ Ref<ArmoryMenuHandler> buildArmoryScreen(Engine& engine, const content::Content&
     // The model shows through the top of the screen; the rest has the screen's backdrop.
     Transform& at = shopScreen.transform();
     if (Image* face = shopScreen.getComponent<Image>()) face->colour.a = 0;
-    GameObject& backdrop = ui.box(at, "ArmoryBackdrop", kBottom, {0, -212}, {390, 424});
+    GameObject& backdrop = ui.box(at, "ArmoryBackdrop", kBottom, {0, -237}, {390, 474});
     backdrop.addComponent<Image>().colour = kBackdrop;
 
     armory.Guntext = ui.label(at, "Guntext", "", kTop, {0, 180}, {340, 40}, 30);
     buildModels(engine, gunsModel, armory, at);
 
-    Button& gunTab = ui.button(at, "GunBtn", "Guns", kTop, {-95, 432}, {170, 48});
+    Button& gunTab = ui.button(at, "GunBtn", "Guns", kTop, {-95, 402}, {170, 48});
     bind(gunTab, armory, [](ArmoryMenuHandler& a) { a.SelectBar(1); });
     armory.GunBtn = *gunTab.gameObject().getComponent<Image>();
-    Button& gearTab = ui.button(at, "GearBtn", "Launchers", kTop, {95, 432}, {170, 48});
+    Button& gearTab = ui.button(at, "GearBtn", "Launchers", kTop, {95, 402}, {170, 48});
     bind(gearTab, armory, [](ArmoryMenuHandler& a) { a.SelectBar(0); });
     armory.GearBtn = *gearTab.gameObject().getComponent<Image>();
     armory.GunBtnOnSprite = armory.GearBtnOnSprite = kTabOnSprite;
     armory.GunBtnOffSprite = armory.GearBtnOffSprite = kTabOffSprite;
 
-    GameObject& gunBar = ui.box(at, "GunBar", kTop, {0, 520}, {380, 100});
-    GameObject& gearBar = ui.box(at, "GearBar", kTop, {0, 520}, {380, 100});
+    GameObject& gunBar = ui.box(at, "GunBar", kTop, {0, 482}, {380, 100});
+    GameObject& gearBar = ui.box(at, "GearBar", kTop, {0, 482}, {380, 100});
     for (int w = 0; w < kWeaponCount; ++w) {
         const bool launcher = IsLauncher(w);
         const float x = launcher ? -65.0f + 130.0f * static_cast<float>(w - kFirstLauncher)
@@ -248,7 +248,7 @@ Ref<ArmoryMenuHandler> buildArmoryScreen(Engine& engine, const content::Content&
     buildControls(ui, at, armory);
 
     Image& effect =
-        ui.image(at, "Explosion", "upgrade_effect", kEffectColour, kTop, {0, 290}, {300, 190});
+        ui.image(at, "Explosion", "upgrade_effect", kEffectColour, kTop, {0, 278}, {300, 180});
     effect.gameObject().addComponent<OffImage>();
     effect.gameObject().setActive(false);
     armory.Explosion = effect.gameObject();
