@@ -20,6 +20,16 @@ bool Component::compareTag(std::string_view tag) const {
     return owner_->compareTag(tag);
 }
 
+void Component::Update() {
+    engine().leavePhase(*this, Engine::kUpdatePhase);
+}
+void Component::FixedUpdate() {
+    engine().leavePhase(*this, Engine::kFixedUpdatePhase);
+}
+void Component::LateUpdate() {
+    engine().leavePhase(*this, Engine::kLateUpdatePhase);
+}
+
 bool Component::runnable() const {
     return enabled_ && awoken_ && !destroying_ && owner_->activeInHierarchy_;
 }

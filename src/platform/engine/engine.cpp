@@ -80,19 +80,58 @@ GameObject& Engine::instantiate(const Template& source, Transform* parent) {
 
 void Engine::registerComponent(Component& c) {
     c.slot_ = components_.size();
+    c.order_ = nextOrder_++;
+    c.phases_ = kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase;
     components_.push_back(&c);
+}
+
+void Engine::enterPhases(Component& c) {
+    if (c.inPhases_) return;
+    c.inPhases_ = true;
+    if (c.phases_ & kUpdatePhase) updating_.add(c, c.order_);
+    if (c.phases_ & kFixedUpdatePhase) fixedUpdating_.add(c, c.order_);
+    if (c.phases_ & kLateUpdatePhase) lateUpdating_.add(c, c.order_);
+}
+
+void Engine::leavePhases(Component& c) {
+    if (!c.inPhases_) return;
+    c.inPhases_ = false;
+    updating_.remove(c.order_);
+    fixedUpdating_.remove(c.order_);
+    lateUpdating_.remove(c.order_);
+}
+
+void Engine::leavePhase(Component& c, uint8_t phase) {
+    c.phases_ &= static_cast<uint8_t>(~phase);
+    if (phase == kUpdatePhase) updating_.remove(c.order_);
+    if (phase == kFixedUpdatePhase) fixedUpdating_.remove(c.order_);
+    if (phase == kLateUpdatePhase) lateUpdating_.remove(c.order_);
+}
+
+void Engine::forgetComponent(Component& c) {
+    leavePhases(c);
+    starting_.remove(c.order_);
+    components_[c.slot_] = nullptr;
+    sweepComponents_ = true;
 }
 
 void Engine::enable(Component& c) {
     if (c.onEnableDelivered_ || !c.enabled_ || !c.awoken_ || c.destroying_) return;
     if (!c.owner_->activeInHierarchy_ || c.owner_->building_) return;
     c.onEnableDelivered_ = true;
+    if (c.started_) {
+        enterPhases(c);
+    } else {
+        starting_.add(c, c.order_);
+    }
     c.OnEnable();
 }
 
 void Engine::disable(Component& c) {
     if (!c.onEnableDelivered_) return;
     c.onEnableDelivered_ = false;
+    leavePhases(c);
+    starting_.remove(c.order_);
     c.OnDisable();
 }
 
@@ -202,8 +241,7 @@ void Engine::destroyNow(Component& c) {
     invokes_.cancelAll(c);
     routines_.stopAll(c);
     c.severRefs();
-    components_[c.slot_] = nullptr;
-    sweepComponents_ = true;
+    forgetComponent(c);
     std::erase_if(c.owner_->components_, [&](const auto& owned) { return owned.get() == &c; });
 }
 
@@ -232,13 +270,14 @@ void Engine::destroyNow(GameObject& root) {
             invokes_.cancelAll(c);
             routines_.stopAll(c);
             c.severRefs();
-            components_[c.slot_] = nullptr;
+            forgetComponent(c);
         }
     }
     sweepComponents_ = true;
     if (Transform* parent = root.transform_.parent_) {
         std::erase(parent->children_, &root.transform_);
         root.transform_.parent_ = nullptr;
+        root.transform_.markWorldDirty();
     }
     for (GameObject* go : subtree) go->severRefs();
     sweepObjects_ = true;
@@ -300,11 +339,7 @@ void Engine::runFixedSteps() {
         time_.fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.fixedTime_ += Time::kFixedDeltaTime;
         time_.inFixedStep_ = true;
-        const size_t count = components_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->runnable()) c->FixedUpdate();
-        }
+        fixedUpdating_.run(nextOrder_, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : services_) s->fixedStep(Time::kFixedDeltaTime);
         time_.inFixedStep_ = false;
         routines_.resumeAfterFixedStep();
@@ -312,26 +347,20 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::startAndUpdate() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->runnable()) {
-            c->started_ = true;
-            c->Start();
-        }
+    const uint64_t registeredBefore = nextOrder_;
+    if (!starting_.empty()) {
+        starting_.run(registeredBefore, [&](Component& c) {
+            starting_.remove(c.order_);
+            c.started_ = true;
+            enterPhases(c);
+            c.Start();
+        });
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->runnable()) c->Update();
-    }
+    updating_.run(registeredBefore, [](Component& c) { c.Update(); });
 }
 
 void Engine::lateUpdate() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->runnable()) c->LateUpdate();
-    }
+    lateUpdating_.run(nextOrder_, [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::endOfFrame() {

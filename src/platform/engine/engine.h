@@ -26,6 +26,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/invoke_scheduler.h"
 #include "platform/engine/log.h"
+#include "platform/engine/phase_list.h"
 #include "platform/engine/random.h"
 #include "platform/engine/routine_runner.h"
 #include "platform/engine/scenes.h"
@@ -113,6 +114,11 @@ public:
     InvokeScheduler& invokes() { return invokes_; }
     RoutineRunner& routines() { return routines_; }
 
+    // The frame phases a component may take part in (bits of Component::phases_).
+    static constexpr uint8_t kUpdatePhase = 1;
+    static constexpr uint8_t kFixedUpdatePhase = 2;
+    static constexpr uint8_t kLateUpdatePhase = 4;
+
 private:
     friend class GameObject;
     friend class Component;
@@ -121,6 +127,13 @@ private:
 
     // Lifecycle plumbing.
     void registerComponent(Component& c);
+    // A started component that is awake, enabled and active runs in its phases; otherwise it
+    // is on none of their lists.
+    void enterPhases(Component& c);
+    void leavePhases(Component& c);
+    // The component's own version of a phase turned out to be the empty default.
+    void leavePhase(Component& c, uint8_t phase);
+    void forgetComponent(Component& c);
     void wake(GameObject& object);  // Awake / OnEnable for the object's own components
     void enable(Component& c);
     void disable(Component& c);
@@ -159,7 +172,12 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // update order; null slots swept at end of frame
+    std::vector<Component*> components_;  // every component; null slots swept at end of frame
+    uint64_t nextOrder_ = 0;
+    PhaseList starting_;  // enabled, not yet started
+    PhaseList updating_;
+    PhaseList fixedUpdating_;
+    PhaseList lateUpdating_;
     std::vector<Ref<GameObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     struct DelayedDestroy {
