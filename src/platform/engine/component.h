@@ -26,6 +26,10 @@ class Component : public Object {
 public:
     ~Component() override = default;
 
+    // Components come from memory of their own (see component_memory.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     Engine& engine() const;

@@ -20,6 +20,7 @@ Engine::~Engine() {
         if (o.lifeCell()->target && !o.transform_.parent_) destroyNow(o);
     }
     objects_.clear();
+    byName_.clear();
 }
 
 // ---- objects
@@ -27,6 +28,8 @@ Engine::~Engine() {
 GameObject& Engine::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& go = *objects_.back();
+    go.created_ = nextObject_++;
+    indexName(go);
     if (staging_ > 0) {
         go.staged_ = true;
         go.building_ = true;
@@ -81,6 +84,7 @@ GameObject& Engine::instantiate(const Template& source, Transform* parent) {
 void Engine::registerComponent(Component& c) {
     c.slot_ = components_.size();
     c.order_ = nextOrder_++;
+    ++structureVersion_;
     c.phases_ = kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase;
     components_.push_back(&c);
 }
@@ -162,6 +166,7 @@ void Engine::changeHierarchy(GameObject& root, const std::function<void()>& chan
         Ref<GameObject> object;
         bool wasActive;
     };
+    ++structureVersion_;
     std::vector<Before> subtree;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
@@ -211,9 +216,34 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     object.transform_.root().owner_.persistent_ = true;
 }
 
+void Engine::indexName(GameObject& object) {
+    auto& named = byName_[object.name_];
+    auto at = std::upper_bound(
+        named.begin(), named.end(), object.created_,
+        [](uint64_t created, const GameObject* other) { return created < other->created_; });
+    named.insert(at, &object);
+}
+
+void Engine::unindexName(GameObject& object) {
+    auto it = byName_.find(object.name_);
+    if (it == byName_.end()) return;
+    std::erase(it->second, &object);
+    if (it->second.empty()) byName_.erase(it);
+}
+
+void Engine::rename(GameObject& object, std::string name) {
+    if (object.name_ == name) return;
+    const bool indexed = object.lifeCell()->target != nullptr;
+    if (indexed) unindexName(object);
+    object.name_ = std::move(name);
+    if (indexed) indexName(object);
+}
+
 GameObject* Engine::find(std::string_view name) const {
-    for (auto& o : objects_) {
-        if (liveForFind(*o, false) && o->name_ == name) return o.get();
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second) {
+        if (liveForFind(*o, false)) return o;
     }
     return nullptr;
 }
@@ -235,6 +265,7 @@ std::vector<GameObject*> Engine::findObjectsWithTag(std::string_view tag) const 
 
 void Engine::destroyNow(Component& c) {
     if (c.destroying_) return;
+    ++structureVersion_;
     if (c.owner_->activeInHierarchy_) disable(c);
     c.destroying_ = true;
     if (c.awoken_) c.OnDestroy();
@@ -247,6 +278,7 @@ void Engine::destroyNow(Component& c) {
 
 void Engine::destroyNow(GameObject& root) {
     if (!root.lifeCell()->target) return;
+    ++structureVersion_;
     std::vector<GameObject*> subtree;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
@@ -279,7 +311,10 @@ void Engine::destroyNow(GameObject& root) {
         root.transform_.parent_ = nullptr;
         root.transform_.markWorldDirty();
     }
-    for (GameObject* go : subtree) go->severRefs();
+    for (GameObject* go : subtree) {
+        unindexName(*go);
+        go->severRefs();
+    }
     sweepObjects_ = true;
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -81,6 +82,10 @@ public:
         return found;
     }
     size_t objectCount() const { return objects_.size(); }
+    // Changes whenever the object structure does: a component added or destroyed, an object
+    // destroyed, re-parented or switched on or off. Lets a component keep what it found by
+    // searching the hierarchy until then.
+    uint64_t structureVersion() const { return structureVersion_; }
 
     // ---- frame
     void tick();
@@ -144,6 +149,12 @@ private:
         return !o.destroying_ && !o.staged_ && (includeInactive || o.activeInHierarchy_);
     }
 
+    // The name index: objects by name, each list in creation order, so `find` looks at the
+    // objects of one name instead of every object.
+    void indexName(GameObject& object);
+    void unindexName(GameObject& object);
+    void rename(GameObject& object, std::string name);
+
     void runFixedSteps();
     void startAndUpdate();
     void lateUpdate();
@@ -172,8 +183,17 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    uint64_t nextObject_ = 0;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> components_;  // every component; null slots swept at end of frame
     uint64_t nextOrder_ = 0;
+    uint64_t structureVersion_ = 0;
     PhaseList starting_;  // enabled, not yet started
     PhaseList updating_;
     PhaseList fixedUpdating_;

@@ -44,6 +44,11 @@ public:
     void run(uint64_t orderLimit, Visit&& visit) {
         running_ = true;
         for (cursor_ = 0; cursor_ < entries_.size(); ++cursor_) {
+            // Components live wherever the heap put them: ask for the one a few steps ahead
+            // while this one runs, so the visit does not wait on memory.
+            if (cursor_ + kPrefetchAhead < entries_.size()) {
+                __builtin_prefetch(entries_[cursor_ + kPrefetchAhead].component);
+            }
             const Entry entry = entries_[cursor_];
             if (entry.order >= orderLimit) break;
             if (entry.component) visit(*entry.component);
@@ -56,6 +61,8 @@ public:
     size_t size() const { return entries_.size(); }
 
 private:
+    static constexpr size_t kPrefetchAhead = 8;
+
     struct Entry {
         uint64_t order;
         Component* component;

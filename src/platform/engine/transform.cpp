@@ -24,6 +24,7 @@ void Transform::recomputeWorld() const {
         worldRotation_ = localRotation_;
         worldPosition_ = localPosition_;
     }
+    ++worldStamp_;
     worldDirty_ = false;
 }
 

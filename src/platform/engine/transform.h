@@ -1,6 +1,7 @@
 #pragma once
 // Placement of an object in its parent's space, and the hierarchy of objects.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,12 @@ public:
         refreshWorld();
         return worldScale_;
     }
+    // Changes each time the world placement is worked out anew (after this transform or an
+    // ancestor moved), so what was computed from the placement can be kept until then.
+    uint64_t worldStamp() const {
+        refreshWorld();
+        return worldStamp_;
+    }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -109,6 +116,7 @@ private:
     mutable Vec3 worldPosition_;
     mutable Quat worldRotation_;
     mutable Vec3 worldScale_ = Vec3::one();
+    mutable uint64_t worldStamp_ = 0;
     mutable bool worldDirty_ = true;
 };
 
