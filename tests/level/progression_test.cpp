@@ -299,27 +299,30 @@ TEST_F(ProgressionTest, RequirementsThatCannotFillTheBarAreGuarded) {
 }
 
 TEST_F(ProgressionTest, DamagedStoredValuesFallBackAndTheBarStillEnds) {
-    // A step below 1 reads the tables of step 1; a previous level beyond the levels played so
-    // far counts from 0.
+    // A step below 1 is repaired to step 1; a previous level beyond the levels played so far
+    // counts from 0. Both repairs are written back.
     setStep(-1);
     prefs.setInt(Progression::kPreviousUnlockedKey, 500);
     panel->setActive(true);
     EXPECT_EQ(front->sprite, "santa");
-    EXPECT_EQ(logLines.count("has no entry in"), 2);  // the requirement and the picture
-    EXPECT_EQ(logLines.count("outside 0 to 1"), 1);
+    EXPECT_EQ(logLines.count("'BrindlecourtProgression' = -1"), 1);
+    EXPECT_EQ(logLines.count("'PreviousProgressionUnlockedLevel' = 500 is outside 0 to 1"), 1);
+    EXPECT_EQ(prefs.getInt("BrindlecourtProgression", -99), 1);
+    EXPECT_EQ(prefs.getInt(Progression::kPreviousUnlockedKey, -99), 0);
     showAndFill();
     EXPECT_EQ(percentage->text, "33%");
-    EXPECT_TRUE(callsWith("ShopItem").empty()) << "no outfit belongs to step -1";
+    EXPECT_TRUE(callsWith("ShopItem").empty()) << "a third of the bar gives nothing";
 
-    // So many levels that a float no longer takes the bar's step: the bar stops instead of
-    // spinning for ever.
+    // Far more levels than the step needs (counters edited by hand): the bar shows full, not
+    // millions of percent, and ends at once.
     logLines.clear();
     setStep(1);
     setCounters(0, 3'000'000);
     prefs.setInt(Progression::kPreviousUnlockedKey, 0);
     remakePanel({3, 3, 4, 5});
     showAndFill();
-    EXPECT_EQ(logLines.count("cannot grow past"), 1);
+    EXPECT_EQ(percentage->text, "100%");
+    EXPECT_FALSE(callsWith("ShopItem").empty());
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(MainMenuCoinsRewardTest, ADamagedStoredCountStartsAgainAndABadAmountIsRef
     watchVideo(500);
     EXPECT_EQ(profile->GoldAdCounter(), 1);
     EXPECT_EQ(dialogMsg->plainText(), "You just need to watch 2 Ads to get 500 Coins");
-    EXPECT_EQ(logLines.count("stored coins-reward count -7 is outside 0 to 2"), 1);
+    EXPECT_EQ(logLines.count("'GoldAdCounter' = -7 is outside 0 to 2"), 1);
 
     for (int amount : {0, -50}) {
         prefs.deleteKey(Controller::kRewardedAdPlacementKey);

@@ -197,7 +197,7 @@ TEST_F(MainMenuUpgradesTest, ADamagedNegativeLevelReadsAsTheDefaultWithOneLine) 
     menu().OnClickDamageUpgrade(false);
     EXPECT_EQ(profile->Cash(), 10);
     EXPECT_EQ(profile->Damagelvl(), 10);
-    EXPECT_EQ(logLines.count("stored Damage upgrade level -40 is below 0"), 1);
+    EXPECT_EQ(logLines.count("'Damagelvl' = -40 is outside"), 1);
 }
 
 TEST_F(MainMenuUpgradesTest, FillingTheUpgradeDisplayMarksTheRegistry) {
