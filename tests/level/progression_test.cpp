@@ -258,6 +258,41 @@ TEST_F(ProgressionTest, FullBarCountsOneStepHoweverTheWaysOutAreTapped) {
     EXPECT_EQ(callsWith("ShopItem"), std::vector<std::string>{"ShopItem.SetItemUnlock 12 quiet"});
 }
 
+// Leaving while the bar still fills: a bar that would end full counts as full at once, so the
+// unlock, the bar's new start and the step all move; one that would not, moves none of them.
+struct EarlyLeave {
+    bool viaContinue;
+    int levelIndex;  // before the win; 2 fills the santa bar of three levels
+    bool full;
+};
+
+class ProgressionEarlyLeave : public ProgressionTest,
+                              public ::testing::WithParamInterface<EarlyLeave> {};
+
+TEST_P(ProgressionEarlyLeave, MovesTheStepTheUnlockAndTheBarsStartTogether) {
+    const EarlyLeave c = GetParam();
+    setCounters(c.levelIndex, 0);
+    panel->setActive(true);
+    driver.frames(3);  // a few steps of the bar, far from its end
+    ASSERT_LT(progression->prevPercent, 90);
+    if (c.viaContinue) {
+        progression->OnContinueProgression(false);
+    } else {
+        progression->NoThanks();
+    }
+    EXPECT_EQ(percentage->text, c.full ? "100%" : "33%") << "the bar jumps to its end";
+    driver.advance(2);
+    EXPECT_EQ(profile->Progression(), c.full ? 2 : 1);
+    EXPECT_EQ(previousUnlocked(), c.full ? c.levelIndex + 1 : -99);
+    EXPECT_EQ(callsWith("ShopItem").size(), c.full ? 1u : 0u);
+    EXPECT_TRUE(loaderSentHome());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgressionEarlyLeave,
+                         ::testing::Values(EarlyLeave{true, 2, true}, EarlyLeave{false, 2, true},
+                                           EarlyLeave{true, 0, false},
+                                           EarlyLeave{false, 0, false}));
+
 TEST_F(ProgressionTest, ContinueNotesTheInterstitialPlacementAndGoesHomeASecondLater) {
     showAndFill();
     holdGame();
