@@ -19,6 +19,7 @@ namespace bc {
 void Controller::Awake() {
     if (keepFirst(Instance, *this)) {
         engine().dontDestroyOnLoad(gameObject());
+        RepairStoredValues();
         if (auto* analytics = engine().service<GameAnalytics>()) analytics->initialize();
     } else {
         // The profile of the first scene stays; a copy brought by a later scene removes itself.
@@ -47,6 +48,11 @@ int Controller::ReadStoredInRange(std::string_view key, int defaultValue, int mi
 
 int Controller::ReadStoredIndex(std::string_view key, int defaultValue, int count) const {
     return ReadStoredInRange(key, defaultValue, 0, count - 1);
+}
+
+void Controller::RepairStoredValues() {
+    for (const StoredInt& spec : stored::AllStoredInts()) ReadStored(spec);
+    for (const StoredFloat& spec : stored::kAllStoredFloats) ReadStoredFloat(store(), log(), spec);
 }
 
 int Controller::ReadStored(const StoredInt& spec) const {

@@ -162,6 +162,8 @@ public:
     int ReadStored(const StoredInt& spec) const;
     // Adds `delta` to a stored counter, held within its range; returns the new value.
     int AddToStored(const StoredInt& spec, int64_t delta);
+    // Reads every key of data/stored_keys.h through the door: run once when the game starts.
+    void RepairStoredValues();
 
     // ---- dialog shortcut: shows the main menu's dialog box when the menu exists. Defined with
     // the dialog box in src/menu/.

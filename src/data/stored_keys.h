@@ -9,6 +9,9 @@
 
 #include <array>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "data/stored_value.h"
 
@@ -59,6 +62,11 @@ inline constexpr StoredInt kGirlSkinOwned{"GirlSkinss", 0, 0, 1};
 inline constexpr StoredInt kDamageLevelOwn{"DamageLevel", 0, 0, kMaxUpgradeLevel};
 inline constexpr StoredInt kZoomOwn{"Zoom", 0, 0, kMaxUpgradeLevel};
 
+// ---- the outfit progression: the level count when the last outfit was given. Its ceiling
+// depends on the levels played by now and is checked again where the bar reads it.
+inline constexpr StoredInt kPreviousProgressionUnlocked{"PreviousProgressionUnlockedLevel", 0, 0,
+                                                        kIntMax};
+
 // ---- the old coin balance
 inline constexpr StoredInt kCoinsEarned{"COINSEARNED", 0, 0, kIntMax};
 
@@ -76,15 +84,13 @@ constexpr StoredInt Counter(std::string_view key) {
     return {key, 0, 0, kIntMax};
 }
 
-// Every fixed-range int above, for tools and tests that walk them all.
-inline constexpr std::array kFixedInts{
-    kCurrentLevel,    kLevelMultiplier, kProgression,    kCash,
-    kZoomlvl,         kDamagelvl,       kBoxes,          kXps,
-    kPlayerLevel,     kGoldAdCounter,   kDirtBike,       kPizzaGirl,
-    kEnergyAdCounter, kEnergy,          kRewardDayBonus, kIsFireMode,
-    kHealthKits,      kGrenade,         kGirlSkinOwned,  kDamageLevelOwn,
-    kZoomOwn,         kCoinsEarned,     kGirlSkin,       kSpooderMan,
-    kBasicItem,
-};
+// Every fixed-range int above, the store packs' video counters and the statistics: what the
+// profile checks when the game starts, so a damaged value is repaired (and said) once, up
+// front, even where nothing reads it for a while.
+std::vector<StoredInt> AllStoredInts();
+inline constexpr std::array kAllStoredFloats{kMusic, kSoundEffect};
+
+// The declared range of a stored int key, if it has one.
+std::optional<StoredInt> FindStoredInt(std::string_view key);
 
 }  // namespace bc::stored

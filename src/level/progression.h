@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/stored_keys.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -28,7 +29,8 @@ class Text;
 
 class Progression : public Component {
 public:
-    static constexpr std::string_view kPreviousUnlockedKey = "PreviousProgressionUnlockedLevel";
+    static constexpr std::string_view kPreviousUnlockedKey =
+        stored::kPreviousProgressionUnlocked.key;
     static constexpr std::string_view kInterstitialPlacementKey = "InterstitialAdPlacement";
     static constexpr std::string_view kLevelCompletePlacement = "LevelComplete";
     static constexpr float kStepPercent = 0.64f;          // the bar's growth per animation step
