@@ -49,6 +49,7 @@ TEST_F(MainMenuCoinsRewardTest, ThreeWatchedVideosPayTheAmountAndStartTheCountAg
         EXPECT_EQ(dialogButton->text, "CLAIM");
     }
     EXPECT_EQ(ui.goldText->text, "600");
+    EXPECT_EQ(ui.cashText->text, "600") << "both labels show the one balance";
     EXPECT_EQ(storeRefreshes, 4);
     EXPECT_EQ(profile->Xps(), 1) << "coins earned give no experience";
 }
