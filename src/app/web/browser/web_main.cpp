@@ -136,6 +136,10 @@ EMSCRIPTEN_KEEPALIVE void bc_touch(int type, double finger, float x, float y) {
     page.game->touch(pointerType(type), static_cast<int64_t>(finger), {x, y});
 }
 
+EMSCRIPTEN_KEEPALIVE void bc_back_key() {
+    if (page.game) page.game->backKey();
+}
+
 EMSCRIPTEN_KEEPALIVE void bc_set_paused(int paused) {
     if (page.game) page.game->setPaused(paused != 0);
 }
