@@ -33,14 +33,14 @@ void buildLevelList(UiBuilder& ui, Transform& listContent, int levelCount) {
         handler.Select = "level_selected";
         handler.Lock = "level_locked";
         handler.Comp = "level_done";
-        handler.SelectedImage = ui.image(button, "SelectedImage", "level_frame", kSelectedColour,
+        handler.SelectedImage = ui.image(button, "SelectedImage", "", kSelectedColour,
                                          kCentre, {0, 0}, kButtonSize)
                                     .gameObject();
         handler.CompImg =
-            ui.image(button, "CompImg", "level_tick", kDoneColour, kTopRight, {-8, 8}, {12, 12})
+            ui.image(button, "CompImg", "", kDoneColour, kTopRight, {-8, 8}, {12, 12})
                 .gameObject();
         handler.LockImage =
-            ui.image(button, "LockImage", "level_lock", kLockColour, kCentre, {0, 0}, kButtonSize)
+            ui.image(button, "LockImage", "", kLockColour, kCentre, {0, 0}, kButtonSize)
                 .gameObject();
         ui.label(button, "LvlNumber", std::to_string(id + 1), kCentre, {0, 0}, kButtonSize, 22);
     }
