@@ -95,6 +95,7 @@ EMSCRIPTEN_KEEPALIVE int bc_init(int sampleRate) {
     calls.event = [](const std::string& json) {
         bc::web::writeConsole(bc::web::ConsoleLevel::Info, json);
     };
+    calls.vibrate = [](int milliseconds) { bc::web::vibrate(milliseconds); };
     bc::GameHostOptions options;
     options.sampleRate = sampleRate;
     auto game =
@@ -138,6 +139,10 @@ EMSCRIPTEN_KEEPALIVE void bc_touch(int type, double finger, float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void bc_back_key() {
     if (page.game) page.game->backKey();
+}
+
+EMSCRIPTEN_KEEPALIVE int bc_wants_screen_awake() {
+    return page.game && page.game->wantsScreenAwake() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void bc_set_paused(int paused) {
