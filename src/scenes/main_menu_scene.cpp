@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "run/main_control_event_listner.h"
 #include "scenes/audio_objects.h"
+#include "scenes/combat_gear.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level_builder.h"
@@ -25,6 +26,7 @@
 #include "scenes/rider_builder.h"
 #include "scenes/rider_screen.h"
 #include "scenes/settings_panel.h"
+#include "scenes/shooting_screen.h"
 #include "scenes/ui_builder.h"
 #include "services/analytics_manager.h"
 
@@ -128,7 +130,10 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     refs.planeColor = buildGround(engine, content.levels);
     const RiderObjects rider = buildRider(engine, content, audio.riderSound);
 
+    const Ref<PlayerGun> gun = buildCombatGear(engine, *rider.rider, rider.camera, content);
+
     LevelPanels panels = buildGameplayCanvas(ui, content.levelTable);
+    buildShootingScreen(ui, panels.gameplay->transform(), gun);
     registerRider(refs, rider, panels.rider);
     GameObject& loadingCanvas = ui.canvas("LoadingCanvas", 10);
     Loading& back =
