@@ -61,6 +61,7 @@ Ref<InputUIHandler> buildShootingScreen(UiBuilder& ui, Transform& gameplayScreen
     GameObject& reload = ui.box(root, "reloadObject", kBottomRight, {-80, -175}, {120, 12});
     AudioSource& click = reload.addComponent<AudioSource>();
     click.setClip(AudioClip::make("reload-click", 0.05f));
+    click.setPlayOnAwake(false);  // it clicks as the bar drains, not when it appears
     Image& bar =
         ui.image(reload.transform(), "ReloadBar", "bar", kReload, kCentre, {0, 0}, {120, 12});
     bar.type = ImageType::Filled;
