@@ -86,6 +86,7 @@ bool PlayerGun::Fire() {
         const char* zone = zoomed ? EnemyAircraft::kHeadZone : EnemyAircraft::kBodyZone;
         if (Transform* aim = enemy->transform().find(zone)) {
             flight->target = Ref<GameObject>(aim->gameObject());
+            flight->zone = zone;
         } else {
             flight->target = Ref<GameObject>(enemy->gameObject());
         }

@@ -21,11 +21,11 @@ namespace bc::scenes {
 
 namespace {
 
-constexpr Vec3 kAircraftSize{24, 8, 24};
+constexpr Vec3 kAircraftSize{16, 6, 16};
 // The head sticks out in front of the body and above it, toward the player, so a missile aimed
 // at one zone never passes through the other first.
-constexpr Vec3 kHeadSize{6, 6, 6};
-constexpr Vec3 kHeadAt{0, 7, 16};
+constexpr Vec3 kHeadSize{5, 5, 5};
+constexpr Vec3 kHeadAt{0, 5, 11};
 constexpr Vec3 kTargetSize{1.6f, 1.6f, 1.6f};
 constexpr Vec3 kFragmentSize{1.2f, 1.2f, 1.2f};
 constexpr float kFragmentSpread = 3.0f;
