@@ -38,7 +38,7 @@ void DestroyObj::OnCollisionEnter(const Collision& collision) {
 }
 
 void DestroyObj::OnTriggerEnter(Collider& other) {
-    // The crash ground is a trigger so that it never pushes the rider or the traffic.
+    // The shipped wreck and the crash ground are triggers: see the level's combat builder.
     if (other.tag() == Ground_tag) crash();
 }
 

@@ -1,7 +1,7 @@
 #include "combat/gun_look.h"
 
+#include "combat/player_lookup.h"
 #include "level/game_play_manager.h"
-#include "platform/engine/engine.h"
 
 namespace bc {
 
@@ -10,10 +10,7 @@ void GunLook::Update() {
         GamePlayManager::Instance->currentGameState != GameState::Playing) {
         return;
     }
-    if (!player) {
-        if (GameObject* found = engine().findWithTag("Player")) player = Ref<GameObject>(*found);
-    }
-    if (player) transform().lookAt(player->transform().position());
+    if (lookUpPlayer(engine(), player)) transform().lookAt(player->transform().position());
 }
 
 }  // namespace bc

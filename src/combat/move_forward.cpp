@@ -1,5 +1,6 @@
 #include "combat/move_forward.h"
 
+#include "combat/player_lookup.h"
 #include "platform/engine/engine.h"
 #include "run/rotation_space.h"
 
@@ -12,10 +13,7 @@ void MoveForward::Awake() {
 }
 
 bool MoveForward::findPlayer() {
-    if (!player) {
-        if (GameObject* found = engine().findWithTag("Player")) player = Ref<GameObject>(*found);
-    }
-    if (!player) return false;
+    if (!lookUpPlayer(engine(), player)) return false;
     Distance = distance(transform().position(), player->transform().position());
     return true;
 }
@@ -57,10 +55,7 @@ void MoveForward::Update() {
 }
 
 void MoveForward::followWaypoints() {
-    if (!player) {
-        if (GameObject* found = engine().findWithTag("Player")) player = Ref<GameObject>(*found);
-        if (!player) return;
-    }
+    if (!lookUpPlayer(engine(), player)) return;
     if (index < 0 || index >= static_cast<int>(Waypoint.size()) ||
         !Waypoint[static_cast<size_t>(index)]) {
         // An empty or broken track: keep station in depth instead of reading past it.

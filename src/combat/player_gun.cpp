@@ -82,18 +82,18 @@ bool PlayerGun::Fire() {
     auto* flight = shot.getComponent<PlayerBullet>();
     if (!flight) return true;
     flight->heading = from.forward();
-    if (EnemyAircraft* enemy = nearestEnemy(start)) {
+    if (FireRateReward* target = nearestTarget(start)) {
+        if (auto* arc = shot.getComponent<Projectile>()) {
+            flight->homing = false;
+            arc->Dump(target->gameObject(), 0, muzzle ? *muzzle : gameObject());
+        }
+    } else if (EnemyAircraft* enemy = nearestEnemy(start)) {
         const char* zone = zoomed ? EnemyAircraft::kHeadZone : EnemyAircraft::kBodyZone;
         if (Transform* aim = enemy->transform().find(zone)) {
             flight->target = Ref<GameObject>(aim->gameObject());
             flight->zone = zone;
         } else {
             flight->target = Ref<GameObject>(enemy->gameObject());
-        }
-    } else if (FireRateReward* target = nearestTarget(start)) {
-        if (auto* arc = shot.getComponent<Projectile>()) {
-            flight->homing = false;
-            arc->Dump(target->gameObject(), 0, muzzle ? *muzzle : gameObject());
         }
     }
     return true;

@@ -1,9 +1,10 @@
 #pragma once
 // The rider's gun, fired by a tap on the shooting screen's button. One-finger portrait play
-// leaves no room to aim by hand, so the gun picks its target: the nearest enemy that has come
-// alive, at its body (at its head while the scope is zoomed in), else the nearest floating
-// target in reach, lobbed at; otherwise the shot flies straight ahead and misses. Every shot
-// counts as fired; an empty magazine fires nothing until the reload is done.
+// leaves no room to aim by hand, so the gun picks its target: a floating target right beside the
+// rider, lobbed at; else the nearest enemy that has come alive, at its body (at its head while
+// the scope is zoomed in); otherwise the shot flies straight ahead and misses. Every shot counts
+// as fired, and only enemies brought down count as hits; an empty magazine fires nothing until
+// the reload is done.
 
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
@@ -18,7 +19,7 @@ class FireRateReward;
 
 class PlayerGun : public Component {
 public:
-    static constexpr float kTargetReach = 60;  // floating targets farther off are not aimed at
+    static constexpr float kTargetReach = 15;  // floating targets farther off are not aimed at
 
     Ref<InputUIHandler> shootingScreen;
     Ref<GameObject> muzzle;

@@ -30,6 +30,7 @@ constexpr Vec3 kTargetSize{1.6f, 1.6f, 1.6f};
 constexpr Vec3 kFragmentSize{1.2f, 1.2f, 1.2f};
 constexpr float kFragmentSpread = 3.0f;
 constexpr Vec3 kCrashGroundSize{8000, 2, 8000};
+constexpr float kCrashGroundDepth = 0.2f;  // its top, below the road
 
 namespace colours {
 constexpr Colour kEnemy{0.35f, 0.38f, 0.42f, 1};
@@ -141,7 +142,11 @@ Template downedAircraftTemplate() {
         wreck.visual() = {Shape::Box, kAircraftSize, colours::kEnemy, "downed aircraft"};
         Rigidbody& body = wreck.addComponent<Rigidbody>();
         body.useGravity = false;  // the dive is its own
-        wreck.addComponent<BoxCollider>().setSize(kAircraftSize);
+        // A trigger: the physics' ground plane, which holds up solid bodies, lets it dive into
+        // the crash ground below the road.
+        BoxCollider& hull = wreck.addComponent<BoxCollider>();
+        hull.isTrigger = true;
+        hull.setSize(kAircraftSize);
         GameObject& blast =
             localPiece(engine, wreck.transform(), "Explosion",
                        Visual{Shape::Sphere, {30, 30, 30}, colours::kBlast, "explosion"});
@@ -177,11 +182,12 @@ void buildCombatStretches(const LevelFrame& frame) {
             starter.targets.push_back(buildFloatingTarget(frame, t, std::to_string(++targets)));
         }
     }
-    // A trigger, so that it never pushes the rider, the traffic or the debris.
+    // Just below the road, where nothing the ground plane holds up (the rider, the traffic, the
+    // debris) ever reaches it; a trigger, so that it never pushes anything either.
     GameObject& ground =
         worldPiece(engine, frame.root(), "CrashGround",
                    Visual{Shape::None, Vec3::zero(), colours::kNone, "crash ground"},
-                   {0, -kCrashGroundSize.y / 2 + 0.5f, 0});
+                   {0, -kCrashGroundSize.y / 2 - kCrashGroundDepth, 0});
     ground.setTag("Ground");
     BoxCollider& slab = ground.addComponent<BoxCollider>();
     slab.isTrigger = true;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "combat/destroy_obj.h"
+#include "combat/fire_rate_reward.h"
 #include "combat/input_ui_handler.h"
 #include "combat/player_gun.h"
 #include "level/game_play_manager.h"
@@ -109,6 +111,9 @@ TEST_F(CombatScenarioTest, EveryLevelWithCombatIsWonByShootingEveryEnemyDown) {
         EXPECT_EQ(Spawner::Instance->KilEnemy, enemies);
         EXPECT_EQ(GamePlayManager::Instance->NumberOfShotsFired, enemies);
         EXPECT_EQ(engine().find("GameFailPanel"), nullptr);
+        // Every enemy left a downed aircraft; each crashes on the ground and is removed.
+        EXPECT_TRUE(session->driver().runUntil(
+            [&] { return engine().findObjectsOfType<DestroyObj>(true).empty(); }, 15, 60));
         session.reset();
     }
     EXPECT_EQ(levelsWithCombat, 4) << "levels 5, 7, 9 and 10 carry enemies";
@@ -129,6 +134,24 @@ TEST_F(CombatScenarioTest, AShotIntoEmptySkyBeforeTheEnemiesComeCountsAgainstThe
     EXPECT_EQ(label("winAccuracy"), "80") << "4 hits of 5 shots";
 }
 
+TEST_F(CombatScenarioTest, AFloatingTargetBesideTheRiderTakesTheShotAndFlinches) {
+    startLevel(4);  // level 5: targets at 120 and 200, two enemies
+    const content::FloatingTarget& near = level().combat.front().targets.front();
+    rideTo(near.place.at - 2);
+    play("release\nwait 1\n");
+    GameObject* target = engine().find("FloatingTarget1");
+    ASSERT_NE(target, nullptr);
+    auto* reward = target->getComponent<FireRateReward>();
+    play("press ShootButton\nwait 2\n");
+    EXPECT_EQ(reward->hitTimes, 1) << "the lobbed shot struck it";
+    EXPECT_EQ(Spawner::Instance->KilEnemy, 0);
+
+    rideTo(near.place.at + 20);  // out of its reach: the gun turns to the aircraft
+    play("release\npress ShootButton\npress ShootButton\nwait-until WinPanel 10\n");
+    EXPECT_EQ(label("winKills"), "2");
+    EXPECT_EQ(label("winAccuracy"), "66") << "2 hits of 3 shots";
+}
+
 TEST_F(CombatScenarioTest, RidingOnPastTheEnemiesGetsTheRiderShotDown) {
     startLevel(4);  // level 5: two enemies
     rideTo(level().winTriggerAt - scenes::kCombatFailLead - 2);
@@ -142,6 +165,14 @@ TEST_F(CombatScenarioTest, RidingOnPastTheEnemiesGetsTheRiderShotDown) {
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(hud->PlayerHurtImage->gameObject().activeSelf()) << "the hurt flash was played";
     EXPECT_FALSE(rider->riding());
+
+    // The stretch's bomb was dropped on its delay and threw its debris about.
+    const content::Bomb& bomb = level().combat.front().bombs.front();
+    ASSERT_NE(engine().find("BombSite1"), nullptr);
+    EXPECT_EQ(engine().find("Bomb1"), nullptr) << "blasted and gone";
+    GameObject* debris = engine().find("BombFragment1_1");
+    ASSERT_NE(debris, nullptr);
+    EXPECT_GT(distance(debris->transform().position(), bomb.position + Vec3{3, 0.6f, 0}), 1);
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ protected:
         return b;
     }
 
-    // A trigger slab tagged "Ground" with its top at height 0.5, as a level with combat has.
+    // A trigger slab tagged "Ground" just below the road, as a level with combat has.
     void ground() {
         GameObject& g = engine.createObject("CrashGround");
         g.setTag("Ground");
-        g.transform().setPosition({0, -0.5f, 0});
+        g.transform().setPosition({0, -1.2f, 0});
         BoxCollider& box = g.addComponent<BoxCollider>();
         box.isTrigger = true;
         box.setSize({4000, 2, 4000});
