@@ -20,6 +20,7 @@ void PlayerGun::Awake() {
 
 void PlayerGun::ToggleZoom() {
     zoomed = !zoomed;
+    if (scopeCamera) scopeCamera->setActive(zoomed);
     if (!shootingScreen) return;
     if (shootingScreen->Crosshair) shootingScreen->Crosshair->setActive(!zoomed);
     if (shootingScreen->CrosshairDot) shootingScreen->CrosshairDot->setActive(zoomed);
@@ -67,6 +68,15 @@ FireRateReward* PlayerGun::nearestTarget(Vec3 from) const {
     return best;
 }
 
+GameObject* PlayerGun::aimTarget() const {
+    const Transform& from = muzzle ? muzzle->transform() : transform();
+    EnemyAircraft* enemy = nearestEnemy(from.position());
+    if (!enemy) return nullptr;
+    const char* zone = zoomed ? EnemyAircraft::kHeadZone : EnemyAircraft::kBodyZone;
+    if (Transform* aim = enemy->transform().find(zone)) return &aim->gameObject();
+    return &enemy->gameObject();
+}
+
 bool PlayerGun::Fire() {
     GamePlayManager* flow = GamePlayManager::Instance.get();
     if (!flow || flow->currentGameState != GameState::Playing) return false;
@@ -87,14 +97,9 @@ bool PlayerGun::Fire() {
             flight->homing = false;
             arc->Dump(target->gameObject(), 0, muzzle ? *muzzle : gameObject());
         }
-    } else if (EnemyAircraft* enemy = nearestEnemy(start)) {
-        const char* zone = zoomed ? EnemyAircraft::kHeadZone : EnemyAircraft::kBodyZone;
-        if (Transform* aim = enemy->transform().find(zone)) {
-            flight->target = Ref<GameObject>(aim->gameObject());
-            flight->zone = zone;
-        } else {
-            flight->target = Ref<GameObject>(enemy->gameObject());
-        }
+    } else if (GameObject* aim = aimTarget()) {
+        flight->target = Ref<GameObject>(*aim);
+        if (aim->getComponent<EnemyAircraft>() == nullptr) flight->zone = aim->name();
     }
     return true;
 }

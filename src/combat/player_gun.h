@@ -24,12 +24,15 @@ public:
     Ref<InputUIHandler> shootingScreen;
     Ref<GameObject> muzzle;
     Template bullet;
+    Ref<GameObject> scopeCamera;  // on while zoomed in
     bool zoomed = false;
 
     // A tap on the shoot button; false when no shot left the gun.
     bool Fire();
     // The zoom button's listener: toggles the scope.
     void ToggleZoom();
+    // The enemy zone the next shot would go for (its head while zoomed in), or nullptr.
+    GameObject* aimTarget() const;
 
 protected:
     void Awake() override;

@@ -7,10 +7,12 @@
 #include "combat/player_controllers.h"
 #include "combat/player_gun.h"
 #include "combat/projectile.h"
+#include "combat/scope_view.h"
 #include "combat/stress_receiver.h"
 #include "platform/engine/layers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/world/camera.h"
 #include "run/camera_follow.h"
 #include "scenes/content/content.h"
 #include "scenes/level_pieces.h"
@@ -23,6 +25,8 @@ constexpr Vec3 kHatAt{0, 1.95f, 0};
 constexpr Vec3 kGunAt{0.35f, 1.3f, 0.3f};
 // Above the rider's collider and ahead of it, so a shot never meets its own rider.
 constexpr Vec3 kMuzzleAt{0, 3.2f, 1.5f};
+constexpr float kScopeFieldOfView = 12;
+constexpr float kScopeReach = 3000;
 constexpr float kMissileReach = 1.5f;  // of its trigger, which meets the enemies' zones
 constexpr float kMissileCore = 0.3f;   // of its solid core, which strikes floating targets
 
@@ -88,6 +92,17 @@ Ref<PlayerGun> buildCombatGear(Engine& engine, GameObject& rider, const Ref<Came
     PlayerGun& gun = rider.addComponent<PlayerGun>();
     gun.muzzle = muzzle;
     gun.bullet = playerBulletTemplate();
+
+    // Drawn over the follow camera while zoomed in; far enough to see the aircraft.
+    GameObject& scope = engine.createObject("ScopeCamera");
+    scope.visual() = {Shape::None, Vec3::zero(), {}, "scope"};
+    Camera& lens = scope.addComponent<Camera>();
+    lens.fieldOfView = kScopeFieldOfView;
+    lens.farClipPlane = kScopeReach;
+    lens.depth = 1;
+    scope.addComponent<ScopeView>().gun = Ref<PlayerGun>(gun);
+    scope.setActive(false);
+    gun.scopeCamera = scope;
     if (camera) camera->gameObject().addComponent<StressReceiver>();
     return Ref<PlayerGun>(gun);
 }

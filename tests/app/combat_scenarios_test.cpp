@@ -12,8 +12,11 @@
 #include "combat/player_gun.h"
 #include "level/game_play_manager.h"
 #include "platform/paths/spline_follower.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/screen_rect.h"
 #include "platform/ui/text.h"
+#include "platform/world/camera.h"
 #include "run/player_controller.h"
 #include "run/spawner.h"
 #include "scenes/content/route_hazards.h"
@@ -94,7 +97,29 @@ TEST_F(CombatScenarioTest, EveryLevelWithCombatIsWonByShootingEveryEnemyDown) {
         const content::CombatStretch& stretch = level().combat.front();
         rideTo(stretch.startAt + 1);
         play("release\nwait-until ShootingScreen 5\n");
-        if (zoomed) play("press ZoomPanelUI\n");
+        if (zoomed) {
+            play("press ZoomPanelUI\nframes 1\n");
+            // The scope draws now, looking at the head the next shot goes for.
+            const Camera* view = Camera::current(engine());
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->gameObject().name(), "ScopeCamera");
+            const GameObject* aim = engine().findObjectOfType<PlayerGun>()->aimTarget();
+            ASSERT_NE(aim, nullptr);
+            EXPECT_EQ(aim->name(), "Head");
+            const Vec3 toward =
+                (aim->transform().position() - view->transform().position()).normalized();
+            EXPECT_NEAR(dot(view->transform().forward(), toward), 1, 1e-3f);
+        }
+        // A finger on the shoot button reaches the button, not the hold-to-ride area below it.
+        GameObject* shootButton = engine().find("ShootButton");
+        ASSERT_NE(shootButton, nullptr);
+        const auto rect = rectOf(*shootButton);
+        ASSERT_TRUE(rect);
+        const GameObject* tapped = engine().service<EventSystem>()->raycast(rect->centre());
+        ASSERT_NE(tapped, nullptr);
+        EXPECT_TRUE(tapped == shootButton ||
+                    tapped->transform().isChildOf(shootButton->transform()))
+            << tapped->name();
         EXPECT_EQ(label("BulletCountText"), "x5");
 
         const int enemies = level().enemyCount();
