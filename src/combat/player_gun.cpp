@@ -80,7 +80,9 @@ GameObject* PlayerGun::aimTarget() const {
 bool PlayerGun::Fire() {
     GamePlayManager* flow = GamePlayManager::Instance.get();
     if (!flow || flow->currentGameState != GameState::Playing) return false;
-    if (!shootingScreen || !bullet || !isActiveAndEnabled()) return false;
+    // The shooting screen shows from the first combat stretch on: no shots before it.
+    if (!shootingScreen || !shootingScreen->isActiveAndEnabled()) return false;
+    if (!bullet || !isActiveAndEnabled()) return false;
     if (shootingScreen->bulletCount <= 0) return false;  // reloading
 
     flow->NumberOfShotsFired += 1;

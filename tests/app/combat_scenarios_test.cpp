@@ -144,19 +144,21 @@ TEST_F(CombatScenarioTest, EveryLevelWithCombatIsWonByShootingEveryEnemyDown) {
     EXPECT_EQ(levelsWithCombat, 4) << "levels 5, 7, 9 and 10 carry enemies";
 }
 
-TEST_F(CombatScenarioTest, AShotIntoEmptySkyBeforeTheEnemiesComeCountsAgainstTheAccuracy) {
+TEST_F(CombatScenarioTest, TheGunStaysSilentUntilTheFirstCombatStretch) {
     startLevel(8);  // level 9: four enemies from 80 on
     rideTo(40);
     play("release\nwait 1\n");
     auto* gun = engine().findObjectOfType<PlayerGun>();
     ASSERT_NE(gun, nullptr);
-    ASSERT_TRUE(gun->Fire()) << "the gun fires before the shooting screen shows";
+    EXPECT_FALSE(gun->Fire()) << "no shooting screen yet";
+    EXPECT_EQ(engine().find("ShootButton"), nullptr);
+    EXPECT_EQ(GamePlayManager::Instance->NumberOfShotsFired, 0);
     rideTo(level().combat.front().startAt + 1);
     play("release\nwait-until ShootingScreen 5\n");
     for (int shot = 0; shot < level().enemyCount(); ++shot) play("press ShootButton\n");
     play("wait-until WinPanel 15\n");
     EXPECT_EQ(label("winKills"), "4");
-    EXPECT_EQ(label("winAccuracy"), "80") << "4 hits of 5 shots";
+    EXPECT_EQ(label("winAccuracy"), "100");
 }
 
 TEST_F(CombatScenarioTest, AFloatingTargetBesideTheRiderTakesTheShotAndFlinches) {
