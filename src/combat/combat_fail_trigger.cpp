@@ -26,7 +26,16 @@ void CombatFailTrigger::OnTriggerEnter(Collider& other) {
     if (auto* screen = engine().findObjectOfType<InputUIHandler>())
         screen->PlayerHurtImageIsActive();
     rider.startMoving = false;
-    if (auto* gear = rider.getComponent<PlayerControllers>()) {
+    // The hurt flash shows on the gameplay screen before the fail panel takes its place.
+    Ref<PlayerController> shotDown(rider);
+    invoke("ShotDown", kFailDelay, [this, shotDown] { fail(shotDown); });
+}
+
+void CombatFailTrigger::fail(const Ref<PlayerController>& rider) {
+    const GamePlayManager* flow = GamePlayManager::Instance.get();
+    if (!flow || flow->currentGameState != GameState::Playing || GlobalConstant::IsGameOver) return;
+    if (!Spawner::Instance || Spawner::Instance->IsAllDead) return;  // the last kill came in time
+    if (auto* gear = rider ? rider->getComponent<PlayerControllers>() : nullptr) {
         gear->LevelFailOnClick();
     } else {
         log().warn("CombatFailTrigger: the rider has no PlayerControllers; failing directly");

@@ -1,22 +1,26 @@
 #pragma once
 // A zone near the end of a level with combat: a rider who reaches it with enemies of the level
-// still flying has been shot down. The hurt flash plays and the level fails at once.
+// still flying has been shot down. The bike stops, the hurt flash plays, and a second later the
+// level fails (unless the last enemy was brought down in that second).
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
 namespace bc {
 
-class InputUIHandler;
+class PlayerController;
 
 class CombatFailTrigger : public Component {
 public:
+    static constexpr float kFailDelay = 1.0f;  // game seconds of the hurt flash before the fail
+
     bool fired() const { return fired_; }
 
 protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    void fail(const Ref<PlayerController>& rider);
     bool fired_ = false;
 };
 

@@ -182,15 +182,14 @@ TEST_F(CombatScenarioTest, AFloatingTargetBesideTheRiderTakesTheShotAndFlinches)
 TEST_F(CombatScenarioTest, RidingOnPastTheEnemiesGetsTheRiderShotDown) {
     startLevel(4);  // level 5: two enemies
     rideTo(level().winTriggerAt - scenes::kCombatFailLead - 2);
+    play("wait-until PlayerHurtImage 5\n");
+    EXPECT_EQ(engine().find("GameFailPanel"), nullptr) << "the flash shows first";
     play("wait-until GameFailPanel 10\n");
     EXPECT_EQ(engine().find("WinPanel"), nullptr);
     EXPECT_EQ(label("failKills"), "0");
     EXPECT_EQ(label("failAccuracy"), "0");
     EXPECT_TRUE(GamePlayManager::Instance->isDead);
     EXPECT_FALSE(Spawner::Instance->IsAllDead);
-    auto* hud = engine().findObjectOfType<InputUIHandler>(true);
-    ASSERT_NE(hud, nullptr);
-    EXPECT_TRUE(hud->PlayerHurtImage->gameObject().activeSelf()) << "the hurt flash was played";
     EXPECT_FALSE(rider->riding());
 
     // The stretch's bomb was dropped on its delay and threw its debris about.
