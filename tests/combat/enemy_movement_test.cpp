@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/flying_shooter.h"
 #include "combat/gun_look.h"
 #include "combat/move_forward.h"
 #include "combat_world.h"
@@ -147,6 +148,23 @@ TEST_F(EnemyMovementTest, EnemyGunsAimAtThePlayerOnlyWhileTheLevelIsPlayed) {
     p.transform().setPosition({100, 0, 0});
     driver.frames(1, 60);
     EXPECT_NEAR(gun.transform().forward().z, 1, 1e-4f) << "held after the level has ended";
+}
+
+TEST_F(EnemyMovementTest, TheAttackCadenceHoldsForTimeBetweenAttacksThenIsReadyAgain) {
+    FlyingShooter& shooter = engine.createObject("Enemy").addComponent<FlyingShooter>();
+    shooter.timeBetweenAttacks = 0.5f;
+    driver.frames(1, 60);
+    EXPECT_TRUE(shooter.attackHeld());
+    EXPECT_TRUE(shooter.isInvoking("ResetAttack"));
+    shooter.ResetAttack();
+    EXPECT_FALSE(shooter.attackHeld());
+    shooter.cancelInvoke();
+    driver.frames(1, 60);
+    ASSERT_TRUE(shooter.attackHeld()) << "held again by the next frame";
+    run(0.45);
+    EXPECT_TRUE(shooter.attackHeld());
+    run(0.1);
+    EXPECT_TRUE(shooter.isInvoking("ResetAttack")) << "released after 0.5 s and held anew";
 }
 
 }  // namespace
