@@ -1,7 +1,7 @@
 #pragma once
 // A zone near the end of a level with combat: a rider who reaches it with enemies of the level
-// still flying has been shot down. The bike stops, the hurt flash plays, and a second later the
-// level fails (unless the last enemy was brought down in that second).
+// still flying has been shot down. The bike stops, the hurt flash plays, and 2 s later the level
+// fails (unless the last enemy was brought down in the meantime).
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -12,7 +12,8 @@ class PlayerController;
 
 class CombatFailTrigger : public Component {
 public:
-    static constexpr float kFailDelay = 1.0f;  // game seconds of the hurt flash before the fail
+    // Game seconds of the hurt flash before the fail, as long as a crash takes to fail.
+    static constexpr float kFailDelay = 2.0f;
 
     bool fired() const { return fired_; }
 

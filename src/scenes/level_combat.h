@@ -3,8 +3,8 @@
 // the route that brings it alive (`CombatStretchN`), its enemies (`EnemyN`, with their waypoint
 // tracks and pivots), its bomb sites (`BombSiteN`: the bomb and its fragments) and floating
 // targets (`FloatingTargetN`), all switched off until the rider reaches the zone. A level with
-// combat also gets the ground that downed aircraft crash on (`CrashGround`) and, shortly before
-// its finish, the zone that fails a rider who left enemies flying (`CombatFailTrigger`).
+// combat also gets the ground that downed aircraft crash on (`CrashGround`) and, just before its
+// finish, the zone that fails a rider who left enemies flying (`CombatFailTrigger`).
 
 #include "platform/engine/engine.h"
 
@@ -12,8 +12,9 @@ namespace bc::scenes {
 
 class LevelFrame;
 
-// The fail zone sits this far before the finish.
-inline constexpr float kCombatFailLead = 10.0f;
+// The fail zone sits this far before the finish: after every delivery zone, so a rider who
+// shoots the last enemy down as the last pizza flies still delivers everything.
+inline constexpr float kCombatFailLead = 1.0f;
 
 void buildCombatStretches(const LevelFrame& frame);
 

@@ -1,5 +1,5 @@
-// The zone near the finish of a level with combat: a rider who reaches it with enemies still
-// flying is stopped and, a second later, fails; a last kill in that second, or a level already
+// The zone at the finish of a level with combat: a rider who reaches it with enemies still
+// flying is stopped and, 2 s later, fails; a last kill in the meantime, or a level already
 // ended, leaves the level alone.
 
 #include <gtest/gtest.h>
@@ -36,12 +36,12 @@ protected:
     void riderEnters() { zone->sendTriggerEnter(*rider->getComponent<BoxCollider>()); }
 };
 
-TEST_F(CombatFailTriggerTest, ARiderWhoLeftEnemiesFlyingIsStoppedAndFailsASecondLater) {
+TEST_F(CombatFailTriggerTest, ARiderWhoLeftEnemiesFlyingIsStoppedAndFailsTwoSecondsLater) {
     judge->Killcounter();
     riderEnters();
     EXPECT_FALSE(player->startMoving);
     EXPECT_FALSE(failPanel->activeSelf());
-    driver.advance(0.9, 60);
+    driver.advance(1.9, 60);
     EXPECT_FALSE(failPanel->activeSelf());
     driver.advance(0.2, 60);
     EXPECT_TRUE(failPanel->activeSelf());
@@ -49,11 +49,11 @@ TEST_F(CombatFailTriggerTest, ARiderWhoLeftEnemiesFlyingIsStoppedAndFailsASecond
     EXPECT_EQ(logLines.count("1 enemies down"), 1);
 }
 
-TEST_F(CombatFailTriggerTest, TheLastKillInThatSecondOrALevelAlreadyOverLeavesTheLevelAlone) {
+TEST_F(CombatFailTriggerTest, TheLastKillInTheMeantimeOrALevelAlreadyOverLeavesTheLevelAlone) {
     riderEnters();
     judge->Killcounter();
-    judge->Killcounter();  // the last enemy comes down before the second is over
-    driver.advance(1.2, 60);
+    judge->Killcounter();  // the last enemy comes down before the 2 s are over
+    driver.advance(2.2, 60);
     EXPECT_FALSE(flow->isDead);
     EXPECT_FALSE(failPanel->activeSelf());
 }
@@ -63,12 +63,12 @@ TEST_F(CombatFailTriggerTest, OnlyTheRiderSetsItOffAndOnlyWhileTheLevelIsPlayed)
     other.transform().setPosition({-100, 0, 0});
     BoxCollider& car = other.addComponent<BoxCollider>();
     zone->sendTriggerEnter(car);
-    driver.advance(1.2, 60);
+    driver.advance(2.2, 60);
     EXPECT_FALSE(flow->isDead);
 
     flow->currentGameState = GameState::GameEnd;
     riderEnters();
-    driver.advance(1.2, 60);
+    driver.advance(2.2, 60);
     EXPECT_FALSE(flow->isDead);
     EXPECT_FALSE(zone->getComponent<CombatFailTrigger>()->fired());
 }

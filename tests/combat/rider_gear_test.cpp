@@ -32,11 +32,12 @@ protected:
     }
 };
 
-TEST_F(RiderGearTest, TheHatOfTheProgressionStepIsWornAndNoneBeforeTheFirst) {
+TEST_F(RiderGearTest, TheHatOfTheProgressionStepIsWorn) {
+    // The profile keeps the step in 1 to 4; a stored step outside that reads as the first.
     const struct {
         int progression;
         std::vector<int> hats;
-    } cases[] = {{0, {}}, {1, {0}}, {2, {1}}, {4, {3}}, {5, {}}};
+    } cases[] = {{1, {0}}, {2, {1}}, {4, {3}}, {0, {0}}, {5, {0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progression);
         profile->SetProgression(c.progression);
