@@ -34,7 +34,6 @@ constexpr float kCrashGroundDepth = 0.2f;  // its top, below the road
 
 namespace colours {
 constexpr Colour kEnemy{0.35f, 0.38f, 0.42f, 1};
-constexpr Colour kHitZone{1, 0.2f, 0.2f, 0.15f};
 constexpr Colour kGun{0.15f, 0.15f, 0.15f, 1};
 constexpr Colour kBomb{0.1f, 0.1f, 0.1f, 1};
 constexpr Colour kFragment{0.5f, 0.4f, 0.3f, 1};
@@ -50,8 +49,9 @@ PlayerBehaviour behaviour(content::PlayerBehaviour b) {
 }
 
 void hitZone(Engine& engine, Transform& enemy, const std::string& name, Vec3 at, Vec3 size) {
-    GameObject& zone = localPiece(engine, enemy, name,
-                                  Visual{Shape::Box, size, colours::kHitZone, "hit zone"}, at);
+    // Not drawn: the aircraft's own shape shows where it can be hit.
+    GameObject& zone =
+        localPiece(engine, enemy, name, Visual{Shape::None, size, colours::kNone, "hit zone"}, at);
     zone.setTag("Hit");
     BoxCollider& box = zone.addComponent<BoxCollider>();
     box.isTrigger = true;
