@@ -3,8 +3,11 @@
 // every enemy down with the shooting screen's button; the win panel shows the kills and the
 // accuracy of the real shots. A rider who rides on past the enemies is shot down.
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/runner/demo.h"
 #include "app_fixture.h"
 #include "combat/destroy_obj.h"
 #include "combat/fire_rate_reward.h"
@@ -177,6 +180,24 @@ TEST_F(CombatScenarioTest, AFloatingTargetBesideTheRiderTakesTheShotAndFlinches)
     play("release\npress ShootButton\npress ShootButton\nwait-until WinPanel 10\n");
     EXPECT_EQ(label("winKills"), "2");
     EXPECT_EQ(label("winAccuracy"), "66") << "2 hits of 3 shots";
+}
+
+TEST_F(CombatScenarioTest, TheDemoRiderWinsACombatLevelByFiringWheneverTheGunIsReady) {
+    levelIndex = 9;  // level 10, the longest, which the runner's benchmark plays
+    ASSERT_EQ(
+        command({"prefs", "set", "BrindlecourtCurrentLevel", "int", "9", "--data", data.string()}),
+        0);
+    start();
+    play("wait-until TapToStart 20\n");
+    std::vector<double> crashes;
+    std::ostringstream narration;
+    RideOutcome outcome = RideOutcome::Failed;
+    for (int attempt = 0; attempt < 8 && outcome == RideOutcome::Failed; ++attempt) {
+        if (attempt > 0) play("wait 2\npress Restart\nwait-until TapToStart 20\n");
+        outcome = rideOnce(*session, crashes, narration);
+    }
+    ASSERT_EQ(outcome, RideOutcome::Won) << narration.str();
+    EXPECT_EQ(label("winKills"), std::to_string(level().enemyCount()));
 }
 
 TEST_F(CombatScenarioTest, RidingOnPastTheEnemiesGetsTheRiderShotDown) {
