@@ -1,6 +1,7 @@
 #include "platform/prefs/preference_store.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/log.h"
 #include "platform/prefs/memory_preference_backend.h"
@@ -42,11 +43,17 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBackend> backend, Log
         log_.error(str("preferences: could not load stored values (", loaded.error,
                        "); starting with empty preferences"));
     }
+    if (backend_->readOnlyReason()) notice_ = StorageNotice::NotSaving;
+    if (backend_->lostProgressAtOpen()) notice_ = StorageNotice::ProgressLost;
+}
+
+StorageNotice PreferenceStore::takeStartupNotice() {
+    return std::exchange(notice_, StorageNotice::None);
 }
 
 PreferenceStore::~PreferenceStore() {
     if (commit(true)) return;
-    const size_t lost = pending_.size() + (clearAllPending_ ? 1 : 0);
+    const size_t lost = unsavedChangeCount();
     log_.error(str("preferences: ", lost, " unsaved change(s) lost at shutdown"));
 }
 
@@ -157,8 +164,10 @@ bool PreferenceStore::commit(bool durable) {
         batch.clearAll = clearAllPending_;
         batch.changes.reserve(pending_.size());
         for (const auto& [key, value] : pending_) batch.changes.push_back({key, value});
+        backend_->setLockWait(durable ? kPatientLockWaitMs : kFrameLockWaitMs);
         BackendResult result = backend_->commit(batch);
         if (!result.ok) {
+            saveError_ = result.error;
             if (!failing_) {
                 log_.error(str("preferences: could not save ", batch.changes.size(), " change(s) (",
                                result.error, "); keeping them in memory and retrying"));
@@ -169,6 +178,7 @@ bool PreferenceStore::commit(bool durable) {
         pending_.clear();
         clearAllPending_ = false;
         committedSinceDurable_ = true;
+        saveError_.clear();
         if (failing_) {
             log_.info("preferences: saved again; nothing was lost");
             failing_ = false;

@@ -24,6 +24,13 @@ namespace bc {
 
 class Log;
 
+// What the player should be told once at start-up about the stored progress.
+enum class StorageNotice {
+    None,
+    ProgressLost,  // a damaged file was replaced and not everything in it could be kept
+    NotSaving,     // the stored values were read, but nothing can be written this session
+};
+
 class PreferenceStore : public EngineSystem {
 public:
     // Loads everything the backend holds. Without a backend the store keeps values for this
@@ -56,6 +63,17 @@ public:
     std::vector<PreferenceEntry> snapshot() const;
     // Changes in memory that the backend does not have yet.
     bool hasUnsavedChanges() const { return clearAllPending_ || !pending_.empty(); }
+    size_t unsavedChangeCount() const { return pending_.size() + (clearAllPending_ ? 1 : 0); }
+    // Why the last commit was refused, while it stays refused.
+    const std::string& saveError() const { return saveError_; }
+
+    // What the backend reported at opening, handed once to the screen that tells the player.
+    StorageNotice takeStartupNotice();
+
+    // How long save, pause and quit wait for another program holding the storage locked.
+    static constexpr int kPatientLockWaitMs = 3000;
+    // How long an ordinary frame's commit waits; a frame that misses is retried next frame.
+    static constexpr int kFrameLockWaitMs = 50;
 
     void endOfFrame() override;
     void applicationPause(bool paused) override;
@@ -74,6 +92,8 @@ private:
     bool clearAllPending_ = false;
     bool committedSinceDurable_ = false;
     bool failing_ = false;  // the last commit was refused and the log has said so
+    std::string saveError_;
+    StorageNotice notice_ = StorageNotice::None;
 };
 
 }  // namespace bc
