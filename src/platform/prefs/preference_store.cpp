@@ -52,7 +52,8 @@ StorageNotice PreferenceStore::takeStartupNotice() {
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (commit(true)) return;
+    // A quit that already waited out a lock in vain does not wait a second time.
+    if (commit(true, !failing_)) return;
     const size_t lost = unsavedChangeCount();
     log_.error(str("preferences: ", lost, " unsaved change(s) lost at shutdown"));
 }
@@ -134,7 +135,7 @@ void PreferenceStore::deleteAll() {
 }
 
 bool PreferenceStore::save() {
-    return commit(true);
+    return commit(true, false);
 }
 
 std::vector<PreferenceEntry> PreferenceStore::snapshot() const {
@@ -147,24 +148,24 @@ std::vector<PreferenceEntry> PreferenceStore::snapshot() const {
 }
 
 void PreferenceStore::endOfFrame() {
-    if (hasUnsavedChanges()) commit(false);
+    if (hasUnsavedChanges()) commit(false, false);
 }
 
 void PreferenceStore::applicationPause(bool paused) {
-    if (paused) commit(true);
+    if (paused) commit(true, true);
 }
 
 void PreferenceStore::applicationQuit() {
-    commit(true);
+    commit(true, true);
 }
 
-bool PreferenceStore::commit(bool durable) {
+bool PreferenceStore::commit(bool durable, bool patient) {
     if (hasUnsavedChanges()) {
         PreferenceBatch batch;
         batch.clearAll = clearAllPending_;
         batch.changes.reserve(pending_.size());
         for (const auto& [key, value] : pending_) batch.changes.push_back({key, value});
-        backend_->setLockWait(durable ? kPatientLockWaitMs : kFrameLockWaitMs);
+        backend_->setLockWait(patient ? kPatientLockWaitMs : kFrameLockWaitMs);
         BackendResult result = backend_->commit(batch);
         if (!result.ok) {
             saveError_ = result.error;

@@ -70,10 +70,11 @@ public:
     // What the backend reported at opening, handed once to the screen that tells the player.
     StorageNotice takeStartupNotice();
 
-    // How long save, pause and quit wait for another program holding the storage locked.
+    // How long pause, quit and destruction wait for another program holding the storage locked.
     static constexpr int kPatientLockWaitMs = 3000;
-    // How long an ordinary frame's commit waits; a frame that misses is retried next frame.
-    static constexpr int kFrameLockWaitMs = 50;
+    // A frame's commit or a save() does not wait: what misses is retried at the next one, and
+    // a lock held elsewhere must not slow the game down frame after frame.
+    static constexpr int kFrameLockWaitMs = 0;
 
     void endOfFrame() override;
     void applicationPause(bool paused) override;
@@ -82,7 +83,9 @@ public:
 private:
     const PreferenceValue* find(std::string_view key) const;
     void set(std::string_view key, PreferenceValue value);
-    bool commit(bool durable);
+    // `patient`: wait out another program's lock for longer, at the moments the game may be
+    // about to end (pause, quit, destruction); play itself never stalls that long.
+    bool commit(bool durable, bool patient);
 
     std::unique_ptr<PreferenceBackend> backend_;
     Log& log_;

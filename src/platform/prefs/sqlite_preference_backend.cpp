@@ -16,8 +16,6 @@ namespace {
 // even when it happens to have a table of the same name.
 constexpr int64_t kApplicationId = 0x42726331;  // "Brc1"
 constexpr int64_t kSchemaVersion = 1;
-// A frame's commit waits this long for another program's lock before trying again next frame.
-constexpr int kFrameLockWaitMs = 50;
 // Looking at a file waits this long for a lock, so a brief writer elsewhere is not mistaken for
 // an unreadable file.
 constexpr int kInspectLockWaitMs = 1000;
@@ -315,7 +313,7 @@ SqliteOpenResult SqlitePreferenceBackend::openOrReplace(const std::filesystem::p
 
 std::unique_ptr<SqlitePreferenceBackend> SqlitePreferenceBackend::attach(
     const std::filesystem::path& file, bool fresh, Log& log, bool& damaged, std::string& problem) {
-    SqliteConnection db = connect(file, SqliteAccess::ReadWrite, kFrameLockWaitMs, problem);
+    SqliteConnection db = connect(file, SqliteAccess::ReadWrite, 0, problem);
     if (!db) return nullptr;
     auto refuse = [&](const Inspection& why) {
         damaged = why.verdict == Verdict::Damaged;

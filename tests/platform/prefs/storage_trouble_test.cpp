@@ -101,7 +101,7 @@ TEST(StorageTroubleTest, SomethingElseInTheFilesPlaceIsNamedAndTheGamePlaysWitho
     }
 }
 
-TEST(StorageTroubleTest, SaveWaitsForAnotherProgramsLockInsteadOfFailingAtOnce) {
+TEST(StorageTroubleTest, QuittingWaitsForAnotherProgramsLockInsteadOfFailingAtOnce) {
     TempFolder folder;
     Log log;
     auto store = openStore(folder, log);
@@ -111,13 +111,15 @@ TEST(StorageTroubleTest, SaveWaitsForAnotherProgramsLockInsteadOfFailingAtOnce) 
     RawDatabase other(folder / "prefs.sqlite3");
     ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
     store->setInt("Cash", 2);
-    store->endOfFrame();  // a frame does not wait long
+    store->endOfFrame();  // neither a frame nor a save during play waits long
+    EXPECT_FALSE(store->save());
     EXPECT_TRUE(store->hasUnsavedChanges());
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         other.exec("COMMIT");
     });
-    EXPECT_TRUE(store->save()) << store->saveError();
+    store->applicationQuit();
+    EXPECT_FALSE(store->hasUnsavedChanges()) << store->saveError();
     release.join();
     EXPECT_EQ(RawDatabase(folder / "prefs.sqlite3").rows()["Cash"], "int:2");
 }
