@@ -114,10 +114,15 @@ TEST_F(ScenarioTest, ProgressThatCannotBeSavedFailsTheRunButThePlayGoesOn) {
     EXPECT_NE(cmdErr.str().find("database is locked"), std::string::npos) << cmdErr.str();
     ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
 
-    // A folder where the file belongs: the game still plays, says so, and fails the run.
+    // A folder where the file belongs: the game still plays (once the player has read the
+    // dialog that says so), and the run fails.
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data / "prefs.sqlite3");
-    EXPECT_EQ(command({"sim", "--data", dir, "--script", script}), 1);
+    std::ifstream again(sourceDir() / "tests" / "app" / "scripts" /
+                        "level_one_delivery_win.script");
+    std::ofstream(script) << "wait-until GetDialogBox 20\npress OnButtonCall\nwait 1\n"
+                          << again.rdbuf() << "dump prefs\n";
+    EXPECT_EQ(command({"sim", "--data", dir, "--script", script}), 1) << cmdErr.str();
     EXPECT_NE(cmdErr.str().find("is a folder, not a file; progress will not be saved"),
               std::string::npos)
         << cmdErr.str();

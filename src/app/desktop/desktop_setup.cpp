@@ -7,6 +7,7 @@
 
 #include "platform/prefs/data_folder.h"
 #include "platform/prefs/open_preferences.h"
+#include "platform/prefs/preference_backend.h"
 
 namespace bc::desktop {
 
