@@ -53,7 +53,9 @@ StorageNotice PreferenceStore::takeStartupNotice() {
 
 PreferenceStore::~PreferenceStore() {
     // A quit that already waited out a lock in vain does not wait a second time.
-    if (commit(true, !failing_)) return;
+    // Committed but not flushed is already logged by commit(); only changes still pending are
+    // lost.
+    if (commit(true, !failing_) || !hasUnsavedChanges()) return;
     const size_t lost = unsavedChangeCount();
     log_.error(str("preferences: ", lost, " unsaved change(s) lost at shutdown"));
 }
