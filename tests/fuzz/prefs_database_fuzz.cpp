@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/engine/log.h"
-#include "platform/prefs/open_preferences.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/prefs/sqlite_open_preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fs = std::filesystem;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/engine/log.h"
-#include "platform/prefs/open_preferences.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/prefs/sqlite_open_preferences.h"
 
 namespace {
 

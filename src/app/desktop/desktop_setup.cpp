@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "platform/prefs/data_folder.h"
-#include "platform/prefs/open_preferences.h"
 #include "platform/prefs/preference_backend.h"
+#include "platform/prefs/sqlite_open_preferences.h"
 
 namespace bc::desktop {
 

@@ -6,8 +6,8 @@
 
 #include "platform/engine/log.h"
 #include "platform/prefs/damaged_file.h"
-#include "platform/prefs/salvage.h"
 #include "platform/prefs/sqlite_preference_row.h"
+#include "platform/prefs/sqlite_salvage.h"
 
 namespace bc {
 namespace {

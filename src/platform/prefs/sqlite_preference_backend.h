@@ -13,7 +13,7 @@
 //
 // A file that is damaged, or a SQLite database of some other program, is renamed aside (see
 // damaged_file.h), reported in one log line, and replaced by a new database holding every entry
-// that could still be read from the damaged one (see salvage.h).
+// that could still be read from the damaged one (see sqlite_salvage.h).
 //
 // A file that can be read but not written (a read-only file or folder, a full disk, a file
 // system refusing the journal) opens read-only: its values load and every commit is refused.

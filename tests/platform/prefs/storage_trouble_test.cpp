@@ -10,8 +10,8 @@
 
 #include "faulty_disk.h"
 #include "platform/engine/log.h"
-#include "platform/prefs/open_preferences.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/prefs/sqlite_open_preferences.h"
 #include "platform/prefs/sqlite_preference_backend.h"
 #include "prefs_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "platform/prefs/open_preferences.h"
+#include "platform/prefs/sqlite_open_preferences.h"
 
 #include "platform/engine/log.h"
 #include "platform/prefs/memory_preference_backend.h"

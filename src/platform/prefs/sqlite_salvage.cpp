@@ -1,4 +1,4 @@
-#include "platform/prefs/salvage.h"
+#include "platform/prefs/sqlite_salvage.h"
 
 #include <cstdint>
 #include <fstream>
