@@ -10,6 +10,7 @@
 #include "menu/loading.h"
 #include "menu/main_menu_manager.h"
 #include "menu/menu_animations.h"
+#include "menu/saved_progress_notice.h"
 #include "menu/screen_fader.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
@@ -166,6 +167,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     Loading& levelLoader =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
     DialogBox& dialog = buildDialogBox(ui);
+    engine.createObject("SavedProgressNotice").addComponent<SavedProgressNotice>().dialog = dialog;
     buildFader(ui);
 
     MainMenuRefs menu;
