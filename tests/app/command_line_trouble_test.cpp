@@ -87,6 +87,8 @@ TEST_F(ScenarioTest, OutputThatCannotBeWrittenFailsTheRun) {
     std::ofstream(script) << "wait 1\ndump events\n";
     for (const char* option : {"--events", "--log"}) {
         SCOPED_TRACE(option);
+        // A damaged stored value makes sure the log has a line to write: its repair is logged.
+        ASSERT_EQ(command({"prefs", "set", "Cash", "int", "-5", "--data", data.string()}), 0);
         EXPECT_EQ(
             command({"sim", "--data", data.string(), "--script", script, option, "/dev/full"}), 1);
         EXPECT_NE(cmdErr.str().find("could not write the"), std::string::npos) << cmdErr.str();
