@@ -5,6 +5,7 @@
 
 #include "app/view/draw_list.h"
 #include "app/view/ui_view.h"
+#include "app/view/world_frame.h"
 #include "app/view/world_view.h"
 #include "platform/ui/screen_description.h"
 
@@ -18,8 +19,11 @@ public:
     WorldView::Filter hiddenWorld;
     UiView::Filter hiddenUi;
 
-    // Replaces the list's contents with this frame.
+    // Replaces the list's contents with this frame: the world as flat polygons, then the UI.
     void present(const Engine& engine, const WindowFit& fit, DrawList& list);
+    // The same for a GPU backend: the world as meshes in `world`, the list holding only the UI
+    // (its background is still the camera's clear colour).
+    void present(const Engine& engine, const WindowFit& fit, WorldFrame& world, DrawList& list);
 
     // What the last frame's UI was made of.
     const ScreenDescription& screen() const { return screen_; }
@@ -28,7 +32,10 @@ public:
     size_t worldPolygons() const { return world_.polygonCount(); }
 
 private:
+    void presentUi(const Engine& engine, DrawList& list);
+
     WorldView world_;
+    WorldFrameBuilder frameBuilder_;
     UiView ui_;
     ScreenDescription screen_;
     bool drewWorld_ = false;
