@@ -26,6 +26,7 @@ void Presenter::present(const Engine& engine, const WindowFit& fit, WorldFrame& 
     list.fit = fit;
     list.background = kNoCamera;
     drewWorld_ = frameBuilder_.build(engine, world, hiddenWorld);
+    worldMeshes_ = world.meshes.size();
     if (drewWorld_) list.background = world.skyHorizon;
     presentUi(engine, list);
 }

@@ -30,6 +30,8 @@ public:
     // Whether the last frame had a camera to draw the world from.
     bool drewWorld() const { return drewWorld_; }
     size_t worldPolygons() const { return world_.polygonCount(); }
+    // Meshes in the last frame described for a GPU.
+    size_t worldMeshes() const { return worldMeshes_; }
 
 private:
     void presentUi(const Engine& engine, DrawList& list);
@@ -39,6 +41,7 @@ private:
     UiView ui_;
     ScreenDescription screen_;
     bool drewWorld_ = false;
+    size_t worldMeshes_ = 0;
 };
 
 }  // namespace bc

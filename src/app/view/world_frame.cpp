@@ -101,6 +101,15 @@ void WorldFrameBuilder::build(const CameraProjection& projection,
         Mat4::perspective(fov, kCanvasWidth / kCanvasHeight, pose.nearClip, pose.farClip);
     frame.light.fogEnd = std::min(frame.light.fogEnd, pose.farClip);
     frame.light.fogStart = std::min(frame.light.fogStart, frame.light.fogEnd * 0.5f);
+    // The horizon: where a point far ahead, level with the eye, lands on the screen.
+    Vec3 level = pose.rotation.normalized() * Vec3::forward();
+    level.y = 0;
+    frame.horizonY = kCanvasHeight / 2;
+    if (level.sqrLength() > 1e-6f) {
+        const Vec3 view = projection.toCamera() * level.normalized();
+        if (view.z > 0.01f) frame.horizonY = projection.toScreen(view).y;
+    }
+    frame.horizonY = clamp(frame.horizonY, 0, kCanvasHeight);
     for (GameObject* root : roots) {
         if (root) visit(*root, Pose{}, hidden, projection, frame);
     }

@@ -13,6 +13,7 @@
 #include "app/view/frame_matrices.h"
 #include "app/view/world_pose.h"
 #include "platform/engine/visual.h"
+#include "platform/ui/ui_rect.h"
 
 namespace bc {
 
@@ -53,7 +54,8 @@ struct WorldFrame {
     bool hasCamera = false;
     FrameCamera camera;
     FrameLighting light;
-    Colour skyTop, skyHorizon;  // the camera's clear colour as a gradient
+    Colour skyTop, skyHorizon;           // the camera's clear colour as a gradient
+    float horizonY = kCanvasHeight / 2;  // where the horizon crosses the logical screen
     std::vector<MeshDraw> meshes;
     std::vector<ContactShadow> shadows;
 
