@@ -12,8 +12,8 @@ namespace bc {
 namespace {
 
 constexpr int kFirst = 32, kCount = 224;  // space .. U+00FF
-constexpr float kPackedSize = 96;         // pixels a line: sharp up to large captions at 3x density
-constexpr int kAtlasWidth = 2048, kAtlasHeight = 2048;
+constexpr float kPackedSize = 72;  // pixels a line: sharp for captions up to about 36 units at 2x
+constexpr int kAtlasWidth = 1024, kAtlasHeight = 1024;
 constexpr int kPadding = 2;
 
 }  // namespace
