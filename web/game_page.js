@@ -27,6 +27,7 @@
 
   let game = null;
   let failed = false;
+  const pixelRequests = [];
   const textDecoder = new TextDecoder('utf-8');
   // For tests and tools: when the first frame was drawn (ms since navigation began), how many
   // have been, where the logical screen sits, and the audio output's state.
@@ -53,18 +54,10 @@
     // Times the GPU context was lost and came back.
     contextLosses: 0,
     contextRestores: 0,
-    // The colour of a logical point as drawn in the last frame, [r, g, b] in 0..255.
+    // The colour of a logical point as the next frame draws it, [r, g, b] in 0..255 (read
+    // straight after drawing: the browser may clear the picture once it is shown).
     pixelAt(x, y) {
-      const px = Math.floor(page.fit.offsetX + x * page.fit.scale);
-      const py = Math.floor(page.fit.offsetY + y * page.fit.scale);
-      if (page.renderer === 'webgl2') {
-        const gl = canvas.getContext('webgl2');
-        const out = new Uint8Array(4);
-        gl.readPixels(px, canvas.height - 1 - py, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, out);
-        return [out[0], out[1], out[2]];
-      }
-      const data = context.getImageData(px, py, 1, 1).data;
-      return [data[0], data[1], data[2]];
+      return new Promise((resolve) => pixelRequests.push({ x, y, resolve }));
     },
     // Whether the game wants the screen kept on (the rider's screen is up); app_shell.js holds
     // a wake lock while it does.
@@ -324,6 +317,22 @@
 
   // ---- the frame loop
 
+  function answerPixelRequests() {
+    const gl = page.renderer === 'webgl2' ? canvas.getContext('webgl2') : null;
+    const out = new Uint8Array(4);
+    for (const { x, y, resolve } of pixelRequests.splice(0)) {
+      const px = Math.floor(page.fit.offsetX + x * page.fit.scale);
+      const py = Math.floor(page.fit.offsetY + y * page.fit.scale);
+      if (gl) {
+        gl.readPixels(px, canvas.height - 1 - py, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, out);
+        resolve([out[0], out[1], out[2]]);
+      } else {
+        const data = context.getImageData(px, py, 1, 1).data;
+        resolve([data[0], data[1], data[2]]);
+      }
+    }
+  }
+
   function frame(timestamp) {
     if (failed) return;
     try {
@@ -332,6 +341,7 @@
       game._bc_frame(timestamp / 1000, canvas.width, canvas.height);
       page.screenAwake = game._bc_wants_screen_awake() === 1;
       draw();
+      answerPixelRequests();
       pumpAudio(timestamp);
       const cost = performance.now() - began;
       page.frameCostMs = page.frames === 0 ? cost : page.frameCostMs * 0.95 + cost * 0.05;
@@ -376,7 +386,9 @@
       return;
     }
     const glBegan = performance.now();
-    const onGpu = game._bc_gl_start();
+    // Multisampling where pixels are large; at twice the density and more the edges are fine
+    // already, and four samples a pixel would cost a phone's GPU four times the fill.
+    const onGpu = game._bc_gl_start(window.devicePixelRatio < 2 ? 1 : 0);
     page.rendererStartMs = performance.now() - glBegan;
     if (onGpu) {
       page.renderer = 'webgl2';

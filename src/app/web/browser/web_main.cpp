@@ -127,8 +127,8 @@ EMSCRIPTEN_KEEPALIVE int bc_init(int sampleRate) {
 }
 
 // Draws through WebGL 2 on the canvas from now on; 0 when the browser has no WebGL 2 (the
-// page then draws the draw list on a 2D canvas).
-EMSCRIPTEN_KEEPALIVE int bc_gl_start() {
+// page then draws the draw list on a 2D canvas). Multisampled when `antialias` is set.
+EMSCRIPTEN_KEEPALIVE int bc_gl_start(int antialias) {
     if (!page.game) return 0;
     if (page.gl) return page.renderer.ready() ? 1 : 0;
     EmscriptenWebGLContextAttributes attributes;
@@ -137,9 +137,7 @@ EMSCRIPTEN_KEEPALIVE int bc_gl_start() {
     attributes.minorVersion = 0;
     attributes.alpha = 0;
     attributes.depth = 1;
-    attributes.antialias = 1;
-    // Kept after each frame, so the page's pixels can be read back (tests, screenshots).
-    attributes.preserveDrawingBuffer = 1;
+    attributes.antialias = antialias != 0;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl =
         emscripten_webgl_create_context("#game", &attributes);
     if (gl <= 0) return 0;
@@ -152,6 +150,7 @@ EMSCRIPTEN_KEEPALIVE int bc_gl_start() {
     }
     page.gl = gl;
     page.game->describeWorldAsMeshes(true);
+
     return 1;
 }
 
