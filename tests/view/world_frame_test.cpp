@@ -262,8 +262,13 @@ TEST(WorldFrameTest, TheShippedMenuAndRideAreDescribedWhole) {
 
     UiDriver driver(game.host->engine());
     ASSERT_TRUE(driver.press("TapToStart").ok);
-    game.run(1);
-    ASSERT_TRUE(driver.pointerDown(app::kHoldAreaName).ok);
+    // The level may open with a short scene of its own before the hold area takes a finger.
+    bool holding = false;
+    for (int second = 0; second < 20 && !holding; ++second) {
+        game.run(1);
+        holding = driver.pointerDown(app::kHoldAreaName).ok;
+    }
+    ASSERT_TRUE(holding);
     game.run(4);
     presenter.present(game.host->engine(), WindowFit::forWindow(390, 844), world, ui);
     ASSERT_TRUE(world.hasCamera);

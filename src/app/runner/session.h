@@ -32,6 +32,8 @@ struct SessionOptions {
 
 // The name of the gameplay screen's hold-to-ride area, the target of `hold` and `release`.
 inline constexpr const char* kHoldAreaName = "_mainControlEventListner";
+// How long `hold` waits for that area to show (the intro hides it for up to 5 s).
+inline constexpr double kHoldWaitSeconds = 10.0;
 
 class Session {
 public:
@@ -43,8 +45,9 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Opens the preference store and starts the first scene. False (with `error()`) when the
-    // store cannot be opened.
+    // Opens the preference store (read-only, or for this run only, when the stored data cannot
+    // be written; the log says so) and starts the first scene. False (with `error()`) when no
+    // data folder can be found or no scene is registered.
     bool boot(const SceneRegistrar& registerScenes);
 
     // Carries out one command; false (with `error()` set to "line N: ...") when it fails.
