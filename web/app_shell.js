@@ -17,13 +17,31 @@
 
   // ---- offline: one cache per build, kept by the service worker
 
+  // A page already served by the worker does not register it again: it asks the registration
+  // for an update once the game is running, and whenever the page comes back to view. (On a
+  // page busy starting its GPU context a second register() can stay pending and hold up every
+  // update after it.)
+  function lookForNewBuild(registration) {
+    const check = () => registration.update().catch(() => {});
+    const afterStart = setInterval(() => {
+      if (!window.gamePage || window.gamePage.firstFrameMs === null) return;
+      clearInterval(afterStart);
+      setTimeout(check, 1000);
+    }, 250);
+    document.addEventListener('visibilitychange', () => { if (!document.hidden) check(); });
+  }
+
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('service_worker.js').then(
-      () => { shell.serviceWorker = 'registered'; },
-      (error) => {
-        shell.serviceWorker = 'failed: ' + error;
-        console.warn('app: the game will not load offline (' + error + ')');
-      });
+    navigator.serviceWorker.getRegistration().then((existing) => {
+      if (existing) return existing;
+      return navigator.serviceWorker.register('service_worker.js');
+    }).then((registration) => {
+      shell.serviceWorker = 'registered';
+      lookForNewBuild(registration);
+    }, (error) => {
+      shell.serviceWorker = 'failed: ' + error;
+      console.warn('app: the game will not load offline (' + error + ')');
+    });
   } else {
     shell.serviceWorker = 'unsupported';
   }

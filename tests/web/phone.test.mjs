@@ -127,6 +127,12 @@ test('a new build served over an old one is taken up on a later load, never mixe
   await waitForOfflineReady(page);
   const buildB = markBuild(folder, 'B');
   const seen = [await load()];
+  // Headless Chromium with a WebGL page skips the worker's update check on that navigation;
+  // ask for it the way the page does when it comes back to view.
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+  });
   // The old build's worker served that load; the new one installs beside it and, once
   // active, is the only cache left.
   await untilPage(page, 'the new build to take over', async (build) => {
