@@ -21,6 +21,10 @@ void PausePanel::Close() {
     if (GamePlayManager::Instance) GamePlayManager::Instance->ResumeGame();
 }
 
+void PausePanel::Update() {
+    if (leavingScreen && leavingScreen->activeInHierarchy()) Close();
+}
+
 void PausePanel::OnEnable() {
     scaleBefore_ = engine().time().timeScale();
     engine().time().setTimeScale(0);

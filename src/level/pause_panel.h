@@ -4,13 +4,20 @@
 // back. The level flow's own pause leaves the clock running (for the ad it may show), so a
 // paused rider could still be hit by traffic that keeps moving: the panel is what stops the
 // world. Closing restores the time scale it found, also when the scene goes away under it.
+// Leaving the level (a granted skip goes home on a real-time timer, paused or not) closes the
+// panel: the loader runs on the game clock and would otherwise stand still behind it.
 
 #include "platform/engine/component.h"
+#include "platform/engine/ref.h"
 
 namespace bc {
 
+class GameObject;
+
 class PausePanel : public Component {
 public:
+    Ref<GameObject> leavingScreen;  // the level's loader: once it shows, the panel closes
+
     // The pause button: the level flow's pause, then the panel.
     void Open();
     // The resume button: the panel closes, then the level flow's resume.
@@ -19,6 +26,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     float scaleBefore_ = 1;

@@ -186,6 +186,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     BackKeyRouter& back = engine.createObject("BackKeyRouter").addComponent<BackKeyRouter>();
     back.pausePanel = panels.pause;
     back.pauseButton = panels.pauseButton;
+    panels.pause->leavingScreen = levelLoader.gameObject();
 
     GamePlayManager& flow = engine.createObject("GamePlayManager").addComponent<GamePlayManager>();
     flow.Levels = levels;

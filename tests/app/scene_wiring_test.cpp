@@ -158,6 +158,20 @@ TEST_F(SceneWiringTest, TheSkipAsksForItsVideoAndAWatchedOneMovesToTheNextLevel)
     EXPECT_EQ(GamePlayManager::Instance->currentLvl, 1);
 }
 
+TEST_F(SceneWiringTest, APauseWhileAGrantedSkipGoesHomeDoesNotHoldTheLoader) {
+    start();
+    play(
+        "wait-until TapToStart 20\npress TapToStart\nwait-until ClickOnSkipLevel 10\n"
+        "press ClickOnSkipLevel\n");
+    videoWatched();
+    play("wait 0.3\npress pauseGame\n");
+    EXPECT_TRUE(shown("PausePanel"));
+    // The skip goes home on its real-time timer; the loader then needs the game clock.
+    play("wait-until TapToStart 20\n");
+    EXPECT_EQ(session->engine().time().timeScale(), 1);
+    EXPECT_EQ(session->prefs().getInt("BrindlecourtCurrentLevel", -1), 1);
+}
+
 TEST_F(SceneWiringTest, TheRestartFadesTheScreenAndTheLoaderComesUpBehindIt) {
     setStored("BrindlecourtCurrentLevel", 1);
     start();
