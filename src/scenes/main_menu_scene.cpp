@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "run/main_control_event_listner.h"
+#include "scenes/ad_objects.h"
 #include "scenes/audio_objects.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
@@ -133,6 +134,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     GameObject& loadingCanvas = ui.canvas("LoadingCanvas", 10);
     Loading& back =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
+    addLoadingInterstitial(back, false, "Loading");
     DialogBox& dialog = buildDialogBox(ui);
     buildFader(ui);
 
