@@ -345,6 +345,11 @@
       showStatus('The game could not start.\nSee the browser console for why.');
       return;
     }
+    // ?ads=finish|close|fail: what the sandbox ad networks' player does with every full-screen
+    // ad, for unattended runs; without it each ad waits on its own screen.
+    const AD_POLICIES = { manual: 0, finish: 1, close: 2, fail: 3 };
+    const adPolicy = new URLSearchParams(window.location.search).get('ads');
+    if (adPolicy in AD_POLICIES) game._bc_set_ad_policy(AD_POLICIES[adPolicy]);
     requestAnimationFrame(frame);
   }, (error) => {
     failed = true;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/view/ad_overlay.h"
 #include "app/view/front_end_input.h"
 #include "app/view/synth_mixer.h"
 #include "app/web/game_state_json.h"
 #include "app/web/safe_address.h"
 #include "platform/input/input.h"
+#include "platform/sdk/ad_stage.h"
 #include "platform/sdk/event_log.h"
 
 namespace bc::web {
@@ -57,6 +59,7 @@ void WebGame::openRequestedAddresses() {
 
 void WebGame::mouse(PointerEventType type, Vec2 canvas) {
     if (!input_) return;
+    if (AdOverlay::takesPointer(host_.engine(), *input_, type, canvas)) return;
     switch (type) {
         case PointerEventType::Down:
             input_->mouseDown(canvas);
@@ -75,6 +78,7 @@ void WebGame::mouse(PointerEventType type, Vec2 canvas) {
 
 void WebGame::touch(PointerEventType type, int64_t finger, Vec2 canvas) {
     if (!input_) return;
+    if (AdOverlay::takesPointer(host_.engine(), *input_, type, canvas)) return;
     switch (type) {
         case PointerEventType::Down:
             input_->fingerDown(finger, canvas);
@@ -97,6 +101,14 @@ void WebGame::setPaused(bool paused) {
     // press of a finger it still thinks is down would be dropped.
     if (paused) input_->cancelAll();
     host_.engine().setApplicationPaused(paused);
+}
+
+void WebGame::setAdPolicy(int policy) {
+    if (!host_.booted() || policy < 0 || policy > 3) return;
+    static constexpr AdPolicy kPolicies[] = {AdPolicy::Manual, AdPolicy::Finish, AdPolicy::Close,
+                                             AdPolicy::Fail};
+    if (AdStage* stage = host_.engine().service<AdStage>())
+        stage->setPolicy(kPolicies[static_cast<size_t>(policy)]);
 }
 
 std::span<const float> WebGame::pullAudio(int frames) {
