@@ -50,7 +50,7 @@ TEST(AdOverlayTest, TheCloseButtonEndsTheAdEarlyBeforeTheCountdownAndAsWatchedAf
         AdOverlayFixture f;
         f.showRewarded();
         f.driver.advance(c.watched);
-        EXPECT_TRUE(f.drawn("Rewarded video (mediation network)"));
+        EXPECT_TRUE(f.drawn("Rewarded video\nmediation network"));
         EXPECT_TRUE(f.drawn(c.says)) << c.says;
         EXPECT_TRUE(f.press({200, 400})) << "a press beside the button is taken, not passed on";
         EXPECT_TRUE(f.choices.empty());

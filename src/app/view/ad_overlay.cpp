@@ -40,7 +40,7 @@ std::optional<AdOverlay::AdScreenText> AdOverlay::adScreenText(const Engine& eng
     if (!stage || !stage->current()) return std::nullopt;
     const StagedAd& ad = *stage->current();
     AdScreenText out;
-    out.title = "Sandbox ad\n" + formatName(ad) + " (" + networkName(ad) + ")";
+    out.title = "Sandbox ad\n" + formatName(ad) + "\n" + networkName(ad);
     const int seconds = static_cast<int>(std::ceil(stage->remaining()));
     if (seconds > 0) {
         out.countdown = (ad.rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds) +
@@ -76,7 +76,7 @@ void AdOverlay::draw(const Engine& engine, DrawList& list) {
     list.addRect({0, 0, kCanvasWidth, kCanvasHeight}, kShade);
     const UiRect card{30, 250, 330, 300};
     list.addRect(card, kCard);
-    list.addText(screen->title, {card.x, card.y + 20, card.width, 100}, 24, kText,
+    list.addText(screen->title, {card.x, card.y + 20, card.width, 110}, 22, kText,
                  TextAlign::Centre);
     list.addText(screen->countdown, {card.x, card.y + 160, card.width, 100}, 20, kDim,
                  TextAlign::Centre);
