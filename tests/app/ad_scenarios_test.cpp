@@ -154,6 +154,28 @@ TEST_F(AdScenarioTest, NoFillAnywhereShowsVideoNotAvailableAndTheToast) {
     EXPECT_TRUE(toast);
 }
 
+TEST_F(AdScenarioTest, InterstitialTriggersShowAdsOnTheWayOutOfALevelAndTheMenuHasItsBanner) {
+    start();
+    play("ads close\n");
+    winLevelOne();
+    play(
+        "wait 3\n"
+        "press Nothanks\n"
+        "wait-until progressionContinBtn 10\n"
+        "wait 4\n"
+        "press progressionContinBtn\n"
+        "wait 1\n"
+        "wait-until TapToStart 20\n");
+    std::vector<std::string> interstitials;
+    for (const EventRecord* r : session->events().find("game-analytics", "design_event")) {
+        const std::string name = std::get<std::string>(*r->argument("name"));
+        if (name.rfind("ADS_INTER_", 0) == 0) interstitials.push_back(name);
+    }
+    // Level 1 (index 0) sends no level-complete interstitial; the loader back to the menu does.
+    EXPECT_EQ(interstitials, std::vector<std::string>{"ADS_INTER_Loading"});
+    EXPECT_FALSE(session->events().find("mediation-ads", "show_banner").empty());
+}
+
 TEST_F(AdScenarioTest, TheAdCommandDecidesTheAdOnScreenAndIsRefusedWithoutOne) {
     start();
     play("wait-until TapToStart 20\nwait 5\n");  // the app-open ad of the start-up is showing
