@@ -85,6 +85,62 @@ TEST_F(AdWorld, TheAppOpenAdShowsFiveSecondsAfterStartUp) {
     EXPECT_EQ(stage.current()->format, "app-open");
 }
 
+TEST_F(AdWorld, SceneControlsOfThePrimaryNetworkDoWhatTheySayAndNeverCompleteTheBroker) {
+    mediation.script("rewarded")->fill = false;
+    startAds();
+    std::vector<bool> heard;
+    profile.RewardedVideo([&](bool r) { heard.push_back(r); }, "2xRewardBtn");
+    stage.choose(AdChoice::Close);  // the request's own video, closed early
+    heard.clear();
+
+    // No rewarded interstitial held: the mediation manager's rewarded ad is asked for instead,
+    // which falls back to the primary rewarded ad.
+    admob().ShowRewardedInterstitialAd();
+    EXPECT_TRUE(logLines.contains("Rewarded interstitial ad is not ready yet."));
+    driver.advance(1);
+    admob().RequestAndLoadRewardedInterstitialAd();
+    driver.advance(1);
+    ASSERT_TRUE(admob().rewardedInterstitialAd);
+    admob().ShowRewardedInterstitialAd();
+    ASSERT_TRUE(stage.showing());
+    EXPECT_EQ(stage.current()->format, "rewarded-interstitial");
+    stage.choose(AdChoice::Finish);
+    EXPECT_TRUE(logLines.contains("Rewarded interstitial granded a reward: 1"));
+    EXPECT_TRUE(heard.empty()) << "this format never completes the broker";
+
+    admob().HideBanner();  // no banner view: nothing happens
+    admob().ShowBanner();
+    driver.advance(1);
+    EXPECT_TRUE(primary.bannerVisible()) << "created at the top right and shown once loaded";
+    admob().HideBanner();
+    EXPECT_FALSE(primary.bannerVisible());
+    EXPECT_FALSE(admob().bannerView) << "the next show requests a new one";
+
+    for (bool fails : {false, true}) {
+        primary.inspectorFails = fails;
+        admob().OpenAdInspector();
+        EXPECT_TRUE(logLines.contains(fails ? "Ad inspector failed to open with error: "
+                                            : "Ad inspector opened successfully."));
+    }
+}
+
+TEST_F(AdWorld, WithoutAFanOutOnlyTheBannerStillReportsItsRevenue) {
+    mediation.script("rewarded")->fill = false;
+    startAds();
+    engine.destroy(analytics.gameObject());
+    driver.frames(1);
+    events.clear();
+    admob().ShowRewardedAdmob();
+    stage.choose(AdChoice::Finish);
+    EXPECT_TRUE(events.find("attribution", "track_ad_revenue").empty())
+        << "no report for a full-screen ad without the fan-out";
+    admob().ShowBanner();
+    driver.advance(1);
+    const auto tracked = events.find("attribution", "track_ad_revenue");
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(*tracked[0]->argument("source")), "admob_sdk");
+}
+
 // ---- paid reports
 
 struct PaidCase {
