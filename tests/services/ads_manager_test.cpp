@@ -230,6 +230,12 @@ TEST_F(AdsManagerTest, ALaterCopyKeepsTheFirstAndRunsItsOwnStartUp) {
     EXPECT_EQ(events.find(MediationAdsSandbox::kSdk, "set_sdk_key").size(), 1u);
     EXPECT_EQ(events.find(MediationAdsSandbox::kSdk, "initialize").size(), 1u);
     EXPECT_EQ(events.find(PrimaryAdsSandbox::kSdk, "initialize").size(), 1u);
+    EXPECT_TRUE(events.find(MediationAdsSandbox::kSdk, "initialized").empty())
+        << "the started SDK raises no second start-up, so no format is set up twice";
+    std::vector<bool> heard;
+    profile.RewardedVideo([&](bool r) { heard.push_back(r); }, "ReviveButton");
+    stage.choose(AdChoice::Finish);
+    EXPECT_EQ(heard, std::vector<bool>{true}) << "one watched video, one completion";
     for (const auto& r : events.records()) {
         EXPECT_EQ(r.toJson().find(std::string(86, 'k')), std::string::npos) << "no key logged";
         EXPECT_EQ(r.toJson().find("00000000000000aa"), std::string::npos) << "no unit logged";

@@ -53,7 +53,8 @@ void MediationAdsSandbox::setSdkKey(const std::string& key) {
 
 void MediationAdsSandbox::initializeSdk() {
     record("initialize", nullptr);
-    if (initializing_) return;
+    // Once started, the SDK stays started: a second call raises no second event.
+    if (initializing_ || initialized_) return;
     initializing_ = true;
     initDue_ = time_.unscaledTimeExact() + kInitializeSeconds;
 }
