@@ -219,6 +219,12 @@ TEST_F(AdsManagerTest, ALaterCopyKeepsTheFirstAndRunsItsOwnStartUp) {
     startAds();
     AdsManager* first = &ads();
     AdMob* firstAdMob = &admob();
+    // The identifiers and the key stay out of the ad networks' records from the start.
+    for (const auto& r : events.records()) {
+        if (r.sdk != MediationAdsSandbox::kSdk && r.sdk != PrimaryAdsSandbox::kSdk) continue;
+        EXPECT_EQ(r.toJson().find(std::string(86, 'k')), std::string::npos) << r.toJson();
+        EXPECT_EQ(r.toJson().find("0123456789abcdef0123456789abcdef"), std::string::npos);
+    }
     events.clear();
     engine.build([&] { scenes::buildAdObjects(engine, settings()); });
     driver.advance(1.5);
@@ -237,8 +243,13 @@ TEST_F(AdsManagerTest, ALaterCopyKeepsTheFirstAndRunsItsOwnStartUp) {
     stage.choose(AdChoice::Finish);
     EXPECT_EQ(heard, std::vector<bool>{true}) << "one watched video, one completion";
     for (const auto& r : events.records()) {
-        EXPECT_EQ(r.toJson().find(std::string(86, 'k')), std::string::npos) << "no key logged";
-        EXPECT_EQ(r.toJson().find("00000000000000aa"), std::string::npos) << "no unit logged";
+        if (r.sdk != MediationAdsSandbox::kSdk && r.sdk != PrimaryAdsSandbox::kSdk) continue;
+        for (const std::string& secret :
+             {std::string(86, 'k'), std::string("00000000000000aa"),
+              std::string("00000000000000bb"), std::string("p-rewarded"),
+              std::string("0123456789abcdef0123456789abcdef")}) {
+            EXPECT_EQ(r.toJson().find(secret), std::string::npos) << r.toJson();
+        }
     }
 }
 
