@@ -18,7 +18,8 @@ constexpr Colour kCard{0.16f, 0.18f, 0.26f, 1};
 constexpr Colour kText{1, 1, 1, 1};
 constexpr Colour kDim{0.75f, 0.78f, 0.85f, 1};
 constexpr Colour kClose{0.85f, 0.25f, 0.25f, 1};
-constexpr Colour kBanner{0.93f, 0.80f, 0.30f, 0.95f};
+// See-through: the menu's bottom buttons sit under the bottom banner and must stay readable.
+constexpr Colour kBanner{0.93f, 0.80f, 0.30f, 0.6f};
 constexpr Colour kBannerText{0.15f, 0.12f, 0.05f, 1};
 constexpr Colour kToastBack{0.12f, 0.12f, 0.12f, 0.9f};
 
