@@ -103,7 +103,7 @@ void AdMob::Awake() {
 void AdMob::Start() {
     PrimaryAds* ads = sdk();
     if (!ads) {
-        log().error("AdMob: no primary ad network SDK; no ads from it");
+        log().info("AdMob: no primary ad network SDK; no ads from it");
         return;
     }
     ads->setIosAppPauseOnBackground(true);

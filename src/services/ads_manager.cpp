@@ -45,7 +45,7 @@ void AdsManager::Awake() {
     if (auto* analytics = engine().service<GameAnalytics>()) analytics->initialize();
     MediationAds* ads = sdk();
     if (!ads) {
-        log().error("AdsManager: no mediation ad SDK; no ads from it");
+        log().info("AdsManager: no mediation ad SDK; no ads from it");
         return;
     }
     ads->setSdkKey(MediationSdkKey);
