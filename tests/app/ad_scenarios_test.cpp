@@ -147,6 +147,7 @@ TEST_F(AdScenarioTest, NoFillAnywhereShowsVideoNotAvailableAndTheToast) {
         "wait 1\n");
     const std::string s = screen();
     EXPECT_NE(s.find("Video Not Available"), std::string::npos) << s;
+    EXPECT_NE(s.find(R"("toast":"Reward is not Loaded yet")"), std::string::npos) << s;
     EXPECT_EQ(stored("GoldAdCounter", 0), 0);
     bool toast = false;
     for (const EventRecord* r : session->events().find("toast", "show"))
