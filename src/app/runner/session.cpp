@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/runner/ads_state.h"
 #include "app/runner/game_services.h"
 #include "platform/audio/silent_mixer.h"
 #include "platform/haptics/recording_haptics.h"
@@ -20,7 +21,6 @@
 #include "platform/sdk/game_analytics_sandbox.h"
 #include "platform/sdk/mediation_ads_sandbox.h"
 #include "platform/sdk/primary_ads_sandbox.h"
-#include "platform/sdk/toast.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/screen_description.h"
 #include "platform/ui/ui_driver.h"
@@ -207,25 +207,9 @@ std::string Session::screenJson() {
         }
         canvases.push_back({{"canvas", canvas.name}, {"elements", std::move(elements)}});
     }
-    // What the ad networks show over the game: the full-screen ad, the banners, the toast.
-    nlohmann::ordered_json ads;
-    const AdStage* stage = engine_.service<AdStage>();
-    if (const StagedAd* ad = stage ? stage->current() : nullptr) {
-        ads["screen"] = {{"sdk", ad->sdk}, {"format", ad->format}, {"rewarded", ad->rewarded}};
-    } else {
-        ads["screen"] = nullptr;
-    }
-    const auto* mediation = engine_.service<MediationAdsSandbox>();
-    const auto* primary = engine_.service<PrimaryAdsSandbox>();
-    ads["banner"] = {{"mediation", mediation && mediation->bannerVisible()},
-                     {"primary", primary && primary->bannerVisible()}};
-    const auto* toast = engine_.service<ToastSandbox>();
-    const std::string toastText = toast ? toast->visibleText() : std::string();
-    ads["toast"] =
-        toastText.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(toastText);
     return nlohmann::ordered_json{{"scene", engine_.scenes().activeSceneName()},
                                   {"canvases", std::move(canvases)},
-                                  {"ads", std::move(ads)}}
+                                  {"ads", adsState(engine_)}}
         .dump();
 }
 

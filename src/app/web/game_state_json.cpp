@@ -5,15 +5,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/runner/ads_state.h"
 #include "app/view/ad_overlay.h"
 #include "app/view/synth_mixer.h"
 #include "app/web/rider_tracker.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/ad_stage.h"
-#include "platform/sdk/mediation_ads_sandbox.h"
-#include "platform/sdk/primary_ads_sandbox.h"
-#include "platform/sdk/toast.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/screen_description.h"
 #include "platform/world/camera.h"
@@ -44,30 +42,17 @@ ordered_json rect(const UiRect& r) {
     return {number(r.x), number(r.y), number(r.width), number(r.height)};
 }
 
-// The sandbox ad networks' part of the screen: the full-screen ad, the banners, the toast.
-ordered_json adsState(const Engine& engine) {
-    ordered_json ads;
+// The sandbox ad networks' part of the screen, with the ad screen's texts and close button.
+ordered_json adsWithScreen(const Engine& engine) {
+    ordered_json ads = app::adsState(engine);
     const AdStage* stage = engine.service<AdStage>();
     const auto screen = AdOverlay::adScreenText(engine);
     if (stage && stage->current() && screen) {
-        const StagedAd& ad = *stage->current();
-        ads["screen"] = {{"sdk", ad.sdk},
-                         {"format", ad.format},
-                         {"rewarded", ad.rewarded},
-                         {"remaining", number(stage->remaining())},
-                         {"title", screen->title},
-                         {"countdown", screen->countdown},
-                         {"close", rect(AdOverlay::kCloseButton)}};
-    } else {
-        ads["screen"] = nullptr;
+        ads["screen"]["remaining"] = number(stage->remaining());
+        ads["screen"]["title"] = screen->title;
+        ads["screen"]["countdown"] = screen->countdown;
+        ads["screen"]["close"] = rect(AdOverlay::kCloseButton);
     }
-    const auto* mediation = engine.service<MediationAdsSandbox>();
-    const auto* primary = engine.service<PrimaryAdsSandbox>();
-    ads["banner"] = {{"mediation", mediation && mediation->bannerVisible()},
-                     {"primary", primary && primary->bannerVisible()}};
-    const auto* toast = engine.service<ToastSandbox>();
-    const std::string text = toast ? toast->visibleText() : std::string();
-    ads["toast"] = text.empty() ? ordered_json(nullptr) : ordered_json(text);
     return ads;
 }
 
@@ -133,7 +118,7 @@ std::string gameStateJson(Engine& engine, const RiderTracker& rider) {
     } else {
         state["audio"] = nullptr;
     }
-    state["ads"] = adsState(engine);
+    state["ads"] = adsWithScreen(engine);
     state["quit"] = engine.hasQuit();
     // Texts come from content and the player's data: never let a stray byte stop the hook.
     return state.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
