@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "level/game_play_manager.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/ad_stage.h"
 #include "platform/sdk/event_log.h"
@@ -18,9 +19,9 @@ protected:
         return session->prefs().getInt(key, otherwise);
     }
     void setStored(const char* key, int value) {
-        ASSERT_EQ(command({"prefs", "set", key, "int", std::to_string(value), "--data",
-                           data.string()}),
-                  0);
+        ASSERT_EQ(
+            command({"prefs", "set", key, "int", std::to_string(value), "--data", data.string()}),
+            0);
     }
     bool active(const char* name) { return session->engine().find(name) != nullptr; }
     std::string screen() { return session->screenJson(); }
@@ -135,6 +136,32 @@ TEST_F(AdScenarioTest, TheCoinsRewardPaysOnTheThirdFinishedVideoAndNotTwice) {
     const int paid = stored("Cash") - cash;
     play("press WatchMultipleVideosForCoins\nwait 1\npress OnButtonCall\n");
     EXPECT_EQ(stored("Cash") - cash, paid) << "the fifth video only counts";
+}
+
+TEST_F(AdScenarioTest, SkippingALevelByVideoAdvancesTheLevelAndAClosedVideoDoesNot) {
+    struct Case {
+        const char* policy;
+        int levelAfter;
+    };
+    for (const Case& c : {Case{"close", 0}, Case{"finish", 1}}) {
+        std::filesystem::remove_all(data);
+        start();
+        play(std::string("ads ") + c.policy +
+             "\nwait-until TapToStart 20\npress TapToStart\nwait 1\n");
+        // The gameplay screen's skip button calls this; the level flow asks for the video.
+        ASSERT_TRUE(GamePlayManager::Instance);
+        GamePlayManager::Instance->ClickOnSkipLevel();
+        play("wait 3\n");
+        if (c.levelAfter == 0) {
+            EXPECT_TRUE(active("GampePlayPanel")) << "the level goes on";
+        } else {
+            play("wait-until TapToStart 20\n");
+        }
+        EXPECT_EQ(stored("BrindlecourtCurrentLevel", 0), c.levelAfter) << c.policy;
+        EXPECT_EQ(session->prefs().getString("RewardedAdPlacement"), "ClickOnSkipLevel_0")
+            << c.policy;
+        session.reset();
+    }
 }
 
 TEST_F(AdScenarioTest, NoFillAnywhereShowsVideoNotAvailableAndTheToast) {
