@@ -2,6 +2,9 @@
 // pays exactly its grant when the video is finished, nothing when it is closed early, and the
 // player is told when no video can be had at all.
 
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app_fixture.h"
@@ -63,6 +66,26 @@ TEST_F(AdScenarioTest, AFinishedVideoOnTheWinPanelPaysTheMultipliedRewardAClosed
         EXPECT_TRUE(active("ProgresssionPanel")) << c.policy;
         session.reset();
     }
+}
+
+TEST_F(AdScenarioTest, TheMultiplierScriptPlaysThroughTheSimCommandWithItsEventsFile) {
+    const auto script =
+        sourceDir() / "tests" / "app" / "scripts" / "win_panel_video_multiplier.script";
+    const auto eventsFile = data / "events.jsonl";
+    ASSERT_EQ(command({"sim", "--data", data.string(), "--script", script.string(), "--events",
+                       eventsFile.string()}),
+              0)
+        << cmdErr.str();
+    const int base = levelReward(0);
+    auto prefs = nlohmann::json::parse(cmdOut.str().substr(0, cmdOut.str().find('\n')));
+    const int paid = prefs.at("Cash").get<int>() - 100;
+    EXPECT_TRUE(paid == 3 * base || paid == 4 * base || paid == 6 * base) << paid;
+    std::ifstream in(eventsFile);
+    const std::string events((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(events.find(R"("sdk":"mediation-ads","call":"reward_received","format":"rewarded")"),
+              std::string::npos);
+    EXPECT_NE(events.find(R"("name":"ADS_REWARDED_2xRewardBtn")"), std::string::npos);
+    EXPECT_NE(events.find(R"("name":"ADS_REWARDED_Completed")"), std::string::npos);
 }
 
 TEST_F(AdScenarioTest, ReviveByVideoBringsTheRiderBackAndTheLevelCanBeFinished) {
