@@ -124,6 +124,19 @@ TEST_F(AdWorld, SceneControlsOfThePrimaryNetworkDoWhatTheySayAndNeverCompleteThe
     }
 }
 
+TEST_F(AdWorld, ARewardedAdShownAgainBeforeItsReloadOnlyLogsTheShowError) {
+    startAds();
+    admob().ShowRewardedAdmob();
+    stage.choose(AdChoice::Finish);
+    const size_t from = mark();
+    admob().ShowRewardedAdmob();  // the reload has not answered: the used ad is handed over again
+    EXPECT_FALSE(stage.showing());
+    EXPECT_EQ(calls(PrimaryAdsSandbox::kSdk, from),
+              (std::vector<std::string>{"show rewarded", "failed_to_show rewarded"}))
+        << "and no load is started";
+    EXPECT_TRUE(logLines.contains("Rewarded ad failed to show with error: "));
+}
+
 TEST_F(AdWorld, WithoutAFanOutOnlyTheBannerStillReportsItsRevenue) {
     mediation.script("rewarded")->fill = false;
     startAds();
