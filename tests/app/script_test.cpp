@@ -80,6 +80,7 @@ TEST(ScriptTest, BadLinesNameTheirLine) {
         {"clock", "line 1: usage: clock +HOURS"},
         {"clock -2", "line 1: clock: '-2' is not a number of hours >= 0"},
         {"clock +4h", "line 1: clock: '+4h' is not a number of hours >= 0"},
+        {"back twice", "line 1: back: takes no arguments"},
     };
     for (auto& c : cases) {
         auto parsed = parseScript(c.script);
