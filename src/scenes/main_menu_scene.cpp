@@ -161,7 +161,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     GameObject& loadingCanvas = ui.canvas("LoadingCanvas", 10);
     Loading& levelLoader =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
-    addLoadingInterstitial(back, false, "Loading");
+    addLoadingInterstitial(levelLoader, false, "Loading");
     DialogBox& dialog = buildDialogBox(ui);
     buildFader(ui);
 

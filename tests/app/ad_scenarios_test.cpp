@@ -2,16 +2,17 @@
 // pays exactly its grant when the video is finished, nothing when it is closed early, and the
 // player is told when no video can be had at all.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app_fixture.h"
-#include "level/game_play_manager.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/ad_stage.h"
 #include "platform/sdk/event_log.h"
+#include "platform/sdk/mediation_ads_sandbox.h"
 
 namespace bc::app::test {
 namespace {
@@ -161,7 +162,7 @@ TEST_F(AdScenarioTest, TheCoinsRewardPaysOnTheThirdFinishedVideoAndNotTwice) {
     EXPECT_EQ(stored("Cash") - cash, paid) << "the fifth video only counts";
 }
 
-TEST_F(AdScenarioTest, SkippingALevelByVideoAdvancesTheLevelAndAClosedVideoDoesNot) {
+TEST_F(AdScenarioTest, TheSkipButtonAdvancesTheLevelAfterAFinishedVideoAndNotAfterAClosedOne) {
     struct Case {
         const char* policy;
         int levelAfter;
@@ -170,21 +171,36 @@ TEST_F(AdScenarioTest, SkippingALevelByVideoAdvancesTheLevelAndAClosedVideoDoesN
         std::filesystem::remove_all(data);
         start();
         play(std::string("ads ") + c.policy +
-             "\nwait-until TapToStart 20\npress TapToStart\nwait 1\n");
-        // The gameplay screen's skip button calls this; the level flow asks for the video.
-        ASSERT_TRUE(GamePlayManager::Instance);
-        GamePlayManager::Instance->ClickOnSkipLevel();
-        play("wait 3\n");
+             "\nwait-until TapToStart 20\npress TapToStart\nwait-until ClickOnSkipLevel 10\n"
+             "press ClickOnSkipLevel\nwait 3\n");
+        EXPECT_EQ(session->prefs().getString("RewardedAdPlacement"), "ClickOnSkipLevel_0")
+            << c.policy;
         if (c.levelAfter == 0) {
-            EXPECT_TRUE(active("GampePlayPanel")) << "the level goes on";
+            EXPECT_TRUE(active("ClickOnSkipLevel")) << "the level goes on";
+            EXPECT_FALSE(active("TapToStart"));
         } else {
             play("wait-until TapToStart 20\n");
         }
         EXPECT_EQ(stored("BrindlecourtCurrentLevel", 0), c.levelAfter) << c.policy;
-        EXPECT_EQ(session->prefs().getString("RewardedAdPlacement"), "ClickOnSkipLevel_0")
-            << c.policy;
         session.reset();
     }
+}
+
+TEST_F(AdScenarioTest, TheDialogsVideoButtonClosesItAfterAFinishedVideoAndNotAfterAClosedOne) {
+    start();
+    play(
+        "ads close\n"
+        "wait-until TapToStart 20\n"
+        "press WatchMultipleVideosForCoins\n"  // closed early: nothing to congratulate
+        "wait 1\n");
+    EXPECT_FALSE(active("GetDialogBox"));
+    play("ads finish\npress WatchMultipleVideosForCoins\nwait 1\n");
+    ASSERT_TRUE(active("GetDialogBox"));
+    play("ads close\npress OnWatchVideo\nwait 1\n");
+    EXPECT_TRUE(active("GetDialogBox")) << "a closed double-reward video leaves the dialog open";
+    EXPECT_EQ(session->prefs().getString("RewardedAdPlacement"), "DailyRewardX2Claimed");
+    play("ads finish\npress OnWatchVideo\nwait 1\n");
+    EXPECT_FALSE(active("GetDialogBox")) << "a watched one presses its button";
 }
 
 TEST_F(AdScenarioTest, NoFillAnywhereShowsVideoNotAvailableAndTheToast) {
@@ -225,6 +241,26 @@ TEST_F(AdScenarioTest, InterstitialTriggersShowAdsOnTheWayOutOfALevelAndTheMenuH
     // Level 1 (index 0) sends no level-complete interstitial; the loader back to the menu does.
     EXPECT_EQ(interstitials, std::vector<std::string>{"ADS_INTER_Loading"});
     EXPECT_FALSE(session->events().find("mediation-ads", "show_banner").empty());
+}
+
+TEST_F(AdScenarioTest, PausingALevelShowsTheBannerAndAPauseInterstitial) {
+    start();
+    play(
+        "ads close\n"
+        "wait-until TapToStart 20\n"
+        "press TapToStart\n"
+        "wait-until ClickOnSkipLevel 10\n"
+        "back\n"
+        "wait 1\n");
+    std::vector<std::string> names;
+    for (const EventRecord* r : session->events().find("game-analytics", "design_event"))
+        names.push_back(std::get<std::string>(*r->argument("name")));
+    auto has = [&](const char* n) {
+        return std::find(names.begin(), names.end(), n) != names.end();
+    };
+    EXPECT_TRUE(has("ADS_INTER_Pause"));
+    EXPECT_TRUE(has("QV_Other_Max_Inter_Shown")) << "the mediation interstitial was ready";
+    EXPECT_TRUE(session->engine().service<MediationAdsSandbox>()->bannerVisible());
 }
 
 TEST_F(AdScenarioTest, TheAdCommandDecidesTheAdOnScreenAndIsRefusedWithoutOne) {
