@@ -14,6 +14,7 @@
 #include "app/runner/session.h"
 #include "app/view/camera_projection.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/transform.h"
 #include "platform/ui/event_system.h"
 #include "platform/world/camera.h"
 
@@ -29,6 +30,8 @@ constexpr const char* kLevelLabel = "InGameLevelTxt";
 constexpr const char* kWinPanel = "WinPanel";
 constexpr const char* kFailPanel = "GameFailPanel";
 constexpr const char* kRiderTag = "Player";
+constexpr const char* kArmoryButton = "OnArmouryButton";
+constexpr const char* kArmoryModelArea = "GunsModelTouchArea";
 // Pixels count as changed when a channel moves by more than this.
 constexpr int kChannelTolerance = 24;
 
@@ -170,6 +173,31 @@ public:
         const bool drawn = elementDrawn(run, frame, kStartButton, 0.3f, 50, detail);
         report_.check(drawn, "the start button is drawn (" + detail + ")");
         return true;
+    }
+
+    // The armory, opened with a mouse click: its screen, and the weapon model turning in the
+    // see-through top of it.
+    void armory(ScriptedRun& run) {
+        const bool opened = run.runUntil([&] { return run.shows(kArmoryButton); }, 30) &&
+                            run.click(kArmoryButton) &&
+                            run.runUntil([&] { return run.shows(kArmoryModelArea); }, 5);
+        report_.check(opened, "a mouse click opens the armory");
+        if (!opened) return;
+        run.runFor(0.5);
+        CapturedFrame frame, without;
+        std::string why;
+        const GameObject* model = run.engine().find("GunsModel");
+        const bool captured = model && run.capture(frame, why) &&
+                              run.capture(without, why, [model](const GameObject& o) {
+                                  return &o == model || o.transform().isChildOf(model->transform());
+                              });
+        report_.check(captured, "reading the armory's pixels" + (captured ? "" : ": " + why));
+        if (!captured) return;
+        save(run, frame, "armory");
+        const PixelBox box = boxOf(run, run.element(kArmoryModelArea)->rect, frame);
+        const int own = changedPixels(frame, without, box);
+        report_.check(own >= 200, "the weapon model is drawn (" + std::to_string(own) +
+                                      " pixels of its area are its own)");
     }
 
     bool ride(ScriptedRun& run) {
@@ -393,6 +421,13 @@ int runSelfTest(const DesktopOptions& options) {
             report.check(!ended.empty(), "the first level ends with a results panel" +
                                              (ended.empty() ? std::string() : " (" + ended + ")"));
             panels.insert(ended);
+        }
+    }
+    {
+        ScriptedRun run(*content, options.seed);
+        if (run.start(kWindowWidth, kWindowHeight, why)) {
+            run.chooseLevel(2);  // past the first levels, so the armory offers its controls
+            test.armory(run);
         }
     }
     // Levels with traffic, ridden without ever letting go, until one ends in a crash: for the
