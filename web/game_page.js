@@ -441,6 +441,11 @@
       page.renderer = '2d';
       context = canvas.getContext('2d', { alpha: false });
     }
+    // ?ads=finish|close|fail: what the sandbox ad networks' player does with every full-screen
+    // ad, for unattended runs; without it each ad waits on its own screen.
+    const AD_POLICIES = { manual: 0, finish: 1, close: 2, fail: 3 };
+    const adPolicy = new URLSearchParams(window.location.search).get('ads');
+    if (adPolicy in AD_POLICIES) game._bc_set_ad_policy(AD_POLICIES[adPolicy]);
     guardBack();
     requestAnimationFrame(frame);
   }, (error) => {

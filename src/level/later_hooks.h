@@ -4,10 +4,9 @@
 // and interstitials. Each function means "if that component's single instance exists, call it;
 // otherwise skip", so callers test nothing themselves.
 //
-// The menu and the audio are real components. The two ad managers are not built yet: their
-// instances are stood in for by a LaterInstances service (an empty slot means "no instance");
-// when they land, their functions in later_hooks.cpp switch to `AdMob::Instance` and
-// `AdsManager::Insatance` and no caller changes.
+// The menu, the audio and the two ad managers are real components. Fixtures that build no ad
+// manager may stand one in with a LaterInstances service (an empty slot means "no instance");
+// a real `AdMob::Instance` or `AdsManager::Insatance` always comes first.
 
 #include <functional>
 #include <string>

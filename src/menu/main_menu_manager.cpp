@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <memory>
 
 #include "audio/haptics_controller.h"
 #include "audio/sound_controller.h"
@@ -464,9 +465,12 @@ void MainMenuManager::onClickUpgrade(Upgrade upgrade, bool watchAd) {
     }
     const Ref<MainMenuManager> self(this);
     // The broker keeps this callback after the scene is gone, hence the weak handle.
+    // The broker repeats its stored callback on every later completion; one video, one level.
+    auto granted = std::make_shared<bool>(false);
     Controller::Instance->RewardedVideo(
-        [self, upgrade](bool watched) {
-            if (!watched || !self) return;
+        [self, upgrade, granted](bool watched) {
+            if (!watched || !self || *granted) return;
+            *granted = true;
             self->engine()
                 .tweens()
                 .delayedCall(kRewardDelay,
@@ -533,14 +537,18 @@ void MainMenuManager::WatchMultipleVideosForCoins(int amount) {
         return;
     }
     const Ref<MainMenuManager> self(this);
+    // The broker repeats its stored callback on every later completion; one video, one count.
+    auto counted = std::make_shared<bool>(false);
     Controller::Instance->RewardedVideo(
-        [self, amount](bool watched) {
+        [self, amount, counted](bool watched) {
             if (!self) return;
             if (!watched) {
                 self->showDialog(kVideoNotAvailableTitle, std::string(kVideoNotAvailableMessage),
                                  kOkCaption);
                 return;
             }
+            if (*counted) return;
+            *counted = true;
             self->engine()
                 .tweens()
                 .delayedCall(kRewardDelay,

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "run/main_control_event_listner.h"
+#include "scenes/ad_objects.h"
 #include "scenes/armory_screen.h"
 #include "scenes/audio_objects.h"
 #include "scenes/combat_gear.h"
@@ -167,6 +168,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     GameObject& loadingCanvas = ui.canvas("LoadingCanvas", 10);
     Loading& levelLoader =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
+    addLoadingInterstitial(levelLoader, false, "Loading");
     DialogBox& dialog = buildDialogBox(ui);
     engine.createObject("SavedProgressNotice").addComponent<SavedProgressNotice>().dialog = dialog;
     buildFader(ui);

@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "scenes/ad_objects.h"
 #include "scenes/cash_exchanges.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
@@ -229,6 +230,7 @@ void buildMenuScreens(Engine& engine, const content::Content& content, MainMenuR
     GameObject& exit = screenRoot(ui, at, "Exit", kShadeColour, nullptr);
     buildExitScreen(ui, exit, manager);
     Loading& loading = buildLoadingScreen(ui, at, "MenuLoading", kMainMenuScene, false, false);
+    addLoadingInterstitial(loading, true, "MenuLoading");
     GameObject& loadingRoot = loading.gameObject();
     GameObject& bonus = screenRoot(ui, at, "BonusLevel", kScreenColour, nullptr);
 

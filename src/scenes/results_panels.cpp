@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/ad_objects.h"
 #include "scenes/coin_flight.h"
 #include "scenes/content/content.h"
 #include "scenes/ui_builder.h"
@@ -272,6 +273,7 @@ ResultsPanels buildResultsPanels(Engine& engine, const content::Content& content
     // The level-complete interstitial trigger's object; the trigger shows its ad on activation.
     GameObject& ad = engine.createObject("LevelCompleteAd", canvas);
     ad.setActive(false);
+    addInterstitialTrigger(ad, false, "LevelComplete");
     out.levelCompleteAd = ad;
 
     debugTransform& reward = *out.meter;

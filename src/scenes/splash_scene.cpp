@@ -1,6 +1,7 @@
 #include "scenes/splash_scene.h"
 
 #include "platform/engine/engine.h"
+#include "scenes/ad_objects.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
 #include "scenes/loading_screen.h"
@@ -14,6 +15,7 @@ void buildSplashScene(Engine& engine, const content::Content& content) {
     // The package identifier is a setting of the build; the store page address depends on it.
     engine.application().setIdentifier(content.settings.packageIdentifier);
     buildProfileObjects(engine, content);
+    buildAdObjects(engine, content.settings);
     // Each scene carries its own fan-out; it lives as long as the scene.
     engine.createObject("AnalyticsManager").addComponent<AnalyticsManager>();
     UiBuilder ui(engine);

@@ -2,6 +2,7 @@
 
 #include "audio/sound_controller.h"
 #include "platform/engine/engine.h"
+#include "services/ads_manager.h"
 
 namespace bc {
 
@@ -14,6 +15,11 @@ StandInInstances* standIns(Engine& engine) {
 }  // namespace
 
 bool ShowRewardedAdThroughMediation(Engine& engine) {
+    if (AdsManager::Insatance) {
+        AdsManager::Insatance->ShowRewardedAd();
+        return true;
+    }
+    // Fixtures without the manager stand it in.
     auto* s = standIns(engine);
     if (!s || !s->adsManagerShowRewardedAd) return false;
     s->adsManagerShowRewardedAd();

@@ -4,10 +4,10 @@
 // flag, and the audio singleton's volumes. Each function means "if that component's single
 // instance exists, use it; otherwise behave as without it", so callers test nothing themselves.
 //
-// The audio singleton is real. The ad manager and the remote configuration are not built yet:
-// they are stood in for by a StandInInstances service (an empty slot means "no instance"); when
-// they land, their functions in stand_in_instances.cpp switch to
-// `AdsManager::Insatance->ShowRewardedAd()` and `firebasecall::Instance->firebaseInitialized`.
+// The audio singleton and the mediation ad manager are real; without a manager a fixture may
+// stand it in. The remote configuration is not built yet: it is stood in for by a
+// StandInInstances service (an empty slot means "no instance"); when it lands, its function in
+// stand_in_instances.cpp switches to `firebasecall::Instance->firebaseInitialized`.
 
 #include <functional>
 
@@ -18,7 +18,7 @@ namespace bc {
 class Engine;
 
 struct StandInInstances : EngineSystem {
-    // AdsManager::ShowRewardedAd
+    // AdsManager::ShowRewardedAd, for fixtures without the manager
     std::function<void()> adsManagerShowRewardedAd;
     // firebasecall::firebaseInitialized
     std::function<bool()> firebaseInitialized;

@@ -41,6 +41,23 @@ TEST(ScriptTest, ParsesEveryCommand) {
     EXPECT_EQ(c[14].line, 17);
 }
 
+TEST(ScriptTest, ParsesTheAdNetworkFillAndTheDeviceClock) {
+    auto parsed = parseScript("ads nofill rewarded\nads fill all primary\nclock +4\nclock 0.5\n");
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 4u);
+    const auto& c = parsed.commands;
+    EXPECT_EQ(c[0].kind, CommandKind::Ads);
+    EXPECT_EQ(c[0].choice, "nofill");
+    EXPECT_EQ(c[0].name, "rewarded");
+    EXPECT_EQ(c[0].network, "");
+    EXPECT_EQ(c[1].choice, "fill");
+    EXPECT_EQ(c[1].name, "all");
+    EXPECT_EQ(c[1].network, "primary");
+    EXPECT_EQ(c[2].kind, CommandKind::Clock);
+    EXPECT_DOUBLE_EQ(c[2].seconds, 4);
+    EXPECT_DOUBLE_EQ(c[3].seconds, 0.5);
+}
+
 TEST(ScriptTest, BadLinesNameTheirLine) {
     struct Case {
         const char* script;
@@ -63,6 +80,12 @@ TEST(ScriptTest, BadLinesNameTheirLine) {
         {"hold now", "line 1: hold: takes no arguments"},
         {"wait-until A B", "line 1: wait-until: 'B' is not a timeout of 0 to 3600 seconds"},
         {"press", "line 1: usage: press NAME"},
+        {"ads nofill", "line 1: usage: ads fill|nofill FORMAT [mediation|primary]"},
+        {"ads nofill video", "line 1: ads nofill: unknown format 'video'"},
+        {"ads fill banner both", "line 1: ads fill: expected mediation|primary, got 'both'"},
+        {"clock", "line 1: usage: clock +HOURS"},
+        {"clock -2", "line 1: clock: '-2' is not a number of hours >= 0"},
+        {"clock +4h", "line 1: clock: '+4h' is not a number of hours >= 0"},
         {"back twice", "line 1: back: takes no arguments"},
     };
     for (auto& c : cases) {

@@ -82,6 +82,17 @@ TEST_F(MainMenuCoinsRewardTest, AFailedVideoSaysSoAndDoesNotCount) {
     EXPECT_EQ(storeRefreshes, 0);
 }
 
+TEST_F(MainMenuCoinsRewardTest, OneRequestCompletedTwiceCountsOnce) {
+    profile->SetGoldAdCounter(2);
+    makeMenu();
+    menu().WatchMultipleVideosForCoins(500);
+    profile->ActionVideo(true);
+    profile->ActionVideo(true);  // the broker repeats its stored callback
+    driver.advance(1);
+    EXPECT_EQ(profile->Cash(), 600) << "paid once";
+    EXPECT_EQ(profile->GoldAdCounter(), 0) << "and not counted again towards the next reward";
+}
+
 TEST_F(MainMenuCoinsRewardTest, VideosForDifferentAmountsCountTogetherAndTheLastAmountPays) {
     makeMenu();
     watchVideo(100);

@@ -166,6 +166,25 @@ TEST_F(MainMenuUpgradesTest, AFailedVideoChangesNothing) {
     EXPECT_TRUE(clicks().empty());
 }
 
+TEST_F(MainMenuUpgradesTest, OneVideoRequestCompletedTwiceRaisesTheLevelOnce) {
+    for (const UpgradeCase& c : kUpgrades) {
+        profile->SetCash(0);
+        makeMenu();
+        (menu().*c.press)(true);
+        profile->ActionVideo(true);
+        profile->ActionVideo(true);  // the broker repeats its stored callback
+        driver.advance(1);
+        EXPECT_EQ((profile->*c.level)(), c.levelAfter) << c.name;
+        (menu().*c.press)(true);  // a new request pays again
+        profile->ActionVideo(true);
+        driver.advance(1);
+        EXPECT_GT((profile->*c.level)(), c.levelAfter) << c.name;
+        engine.destroy(ui.menu->gameObject());
+        driver.frames(1);
+        prefs.deleteAll();
+    }
+}
+
 TEST_F(MainMenuUpgradesTest, TheVideoEffectGoesTwoSecondsAfterThePressNotAfterTheReward) {
     profile->SetCash(0);
     makeMenu();

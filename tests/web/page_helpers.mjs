@@ -78,8 +78,10 @@ export async function stopBrowser() {
 
 // ---- helpers
 
-// A page of the game in its own browser context (its own storage unless one is given).
-export async function openGame(t, { context, options = phone } = {}) {
+// A page of the game in its own browser context (its own storage unless one is given). `ads`:
+// what the sandbox ad networks' player does with every full-screen ad ('close' skips each at
+// once); null leaves each ad on its own screen for the test to watch or close.
+export async function openGame(t, { context, options = phone, ads = 'close' } = {}) {
   const ownContext = !context;
   context = context || await session.browser.newContext(options);
   const page = await context.newPage();
@@ -88,7 +90,7 @@ export async function openGame(t, { context, options = phone } = {}) {
     if (message.type() === 'error') problems.push(message.text());
   });
   page.on('pageerror', (error) => problems.push(String(error)));
-  await page.goto(session.address);
+  await page.goto(ads ? session.address + '?ads=' + ads : session.address);
   await page.waitForFunction(() => window.gamePage && window.gamePage.firstFrameMs !== null,
                              null, { timeout: 20000 });
   t.after(async () => {

@@ -23,6 +23,18 @@ const LEAD_ON = ['Nothanks', 'progressionContinBtn'];
 before(() => startBrowser());
 after(() => stopBrowser());
 
+// Taps the close button of the full-screen ad on the screen, once one is there.
+async function closeAd(page) {
+  const s = await waitFor(page, 'an ad on the screen', (x) => x.ads.screen && x);
+  const [x, y, w, h] = s.ads.screen.close;
+  const [cx, cy] = await page.evaluate(([a, b]) => window.gamePage.toClient(a, b),
+                                       [x + w / 2, y + h / 2]);
+  await page.touchscreen.tap(cx, cy);
+  await waitFor(page, 'the ad to close', (z) => !z.ads.screen);
+}
+
+const amount = (e) => Number(String(e.text).replace(/[^0-9]/g, ''));
+
 // ---- the tests
 
 test('the menu appears on a portrait phone screen and draws its first frame quickly', async (t) => {
@@ -317,5 +329,61 @@ test('hiding the page lets go of a held finger, and a new touch rides again', as
   const again = await holdFinger(page);
   await waitFor(page, 'a new touch to ride', (s) => s.rider.speed > 1 && moved(stopped, s) > 1);
   await again();
+  assert.deepEqual(problems, []);
+});
+
+test('a rewarded video watched to the end on the win panel pays the multiplied reward', async (t) => {
+  const { page, problems } = await openGame(t, { ads: null });
+  // The start-up's app-open ad comes first; the player closes it.
+  const opening = await waitFor(page, 'the app-open ad', (s) => s.ads.screen && s);
+  assert.equal(opening.ads.screen.format, 'app-open');
+  await closeAd(page);
+  const menu = await waitFor(page, 'the menu', (s) => element(s, START_BUTTON) && s);
+  const cashBefore = amount(element(menu, 'cashText'));
+  assert.ok(menu.ads.banner.mediation, 'the menu shows the banner strip');
+
+  await startLevel(page);
+  const release = await holdFinger(page);
+  await waitFor(page, 'the win panel', (s) => s.panels.includes('WinPanel') &&
+                                              element(s, 'WatchAd') && s, 240);
+  await release();
+  await page.waitForTimeout(1000);
+  const base = amount(element(await state(page), 'ActualCashText'));
+  assert.ok(base > 0, 'the level pays a reward');
+
+  await tap(page, 'WatchAd');
+  const video = await waitFor(page, 'the rewarded video', (s) => s.ads.screen && s);
+  assert.equal(video.ads.screen.rewarded, true);
+  assert.match(video.ads.screen.title, /Rewarded video/);
+  assert.match(video.ads.screen.countdown, /Reward in \d s/);
+  await shot(page, 'rewarded-ad');
+  await waitFor(page, 'the countdown to run out', (s) => s.ads.screen.remaining === 0, 15);
+  await closeAd(page);
+
+  // On to the menu, closing the interstitial of the way back; its cash label tells the payout.
+  const deadline = Date.now() + 60000;
+  let back;
+  for (;;) {
+    const s = await state(page);
+    if (s.scene === 'MainMenu' && element(s, START_BUTTON) && !s.ads.screen) {
+      back = s;
+      break;
+    }
+    assert.ok(Date.now() < deadline, 'the results led back to the menu: ' + s.panels);
+    if (s.ads.screen) {
+      await closeAd(page);
+      continue;
+    }
+    const next = element(s, 'progressionContinBtn');
+    if (next && next.interactable !== false) {
+      const [x, y] = await centreOf(page, next);
+      await page.touchscreen.tap(x, y);
+    }
+    await page.waitForTimeout(500);
+  }
+  const paid = amount(element(back, 'cashText')) - cashBefore;
+  t.diagnostic('base reward ' + base + ', paid ' + paid + ' in all');
+  assert.ok([3, 4, 6].map((k) => k * base).includes(paid),
+            'the multiplied reward is paid: ' + paid + ' for a base of ' + base);
   assert.deepEqual(problems, []);
 });

@@ -9,7 +9,7 @@ namespace bc::desktop {
 
 const char* const kDesktopUsage =
     "usage: brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]\n"
-    "                            [--events FILE] [--log FILE]\n"
+    "                            [--events FILE] [--log FILE] [--ads finish|close|fail]\n"
     "       brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]\n"
     "       brindlecourt-desktop --bench SECONDS [--content DIR]\n";
 
@@ -80,6 +80,13 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
         } else if (a == "--log") {
             if (!value(v)) return false;
             o.logFile = v;
+        } else if (a == "--ads") {
+            if (!value(v)) return false;
+            if (v != "finish" && v != "close" && v != "fail") {
+                error = "--ads needs finish, close or fail";
+                return false;
+            }
+            o.adPolicy = v;
         } else if (a == "--screenshots") {
             if (!value(v)) return false;
             o.screenshots = v;

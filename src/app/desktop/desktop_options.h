@@ -2,14 +2,15 @@
 // The command line of the desktop program:
 //
 //   brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]
-//                        [--events FILE] [--log FILE]
+//                        [--events FILE] [--log FILE] [--ads finish|close|fail]
 //   brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]
 //   brindlecourt-desktop --bench SECONDS [--content DIR]
 //
 // Play opens a window. The self-test runs headless (SDL's offscreen driver unless another is
 // set), plays the first level on a fresh profile of its own, checks the picture and writes
 // screenshots; --docs also copies them there. The bench rides the largest level and reports
-// frame times. Exit codes: 0 done, 1 failed, 2 a bad command line.
+// frame times. --ads makes every full-screen ad of the sandbox ad networks end that way at
+// once instead of waiting on its own screen. Exit codes: 0 done, 1 failed, 2 a bad command line.
 
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,7 @@ struct DesktopOptions {
     uint64_t seed = 1;
     int windowWidth = 0, windowHeight = 0;  // 0: fit the display
     std::optional<std::filesystem::path> eventsFile, logFile;
+    std::optional<std::string> adPolicy;  // finish, close or fail
     std::filesystem::path screenshots = "build/screenshots";
     std::optional<std::filesystem::path> docs;
     double benchSeconds = 0;

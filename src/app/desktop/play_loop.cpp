@@ -11,6 +11,7 @@
 #include "app/desktop/window_events.h"
 #include "app/view/front_end_input.h"
 #include "app/view/presenter.h"
+#include "platform/sdk/ad_stage.h"
 #include "platform/sdk/event_log.h"
 
 namespace bc::desktop {
@@ -74,6 +75,10 @@ int runPlay(const DesktopOptions& options) {
     if (!host.boot(sqlitePreferences(options.dataFolder))) {
         std::cerr << host.error() << "\n";
         return kFailed;
+    }
+    if (options.adPolicy) {
+        if (AdStage* stage = host.engine().service<AdStage>())
+            stage->setPolicy(AdStage::policyFromName(*options.adPolicy).value_or(AdPolicy::Manual));
     }
     if (options.eventsFile) {
         eventsFile = std::make_unique<std::ofstream>(*options.eventsFile);

@@ -11,6 +11,7 @@
 #include "app/view/synth_mixer.h"
 #include "data/controller.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/sdk/ad_stage.h"
 #include "platform/ui/event_system.h"
 
 namespace bc::desktop {
@@ -65,6 +66,9 @@ bool ScriptedRun::start(int width, int height, std::string& why) {
     }
     input_ = std::make_unique<FrontEndInput>(host_->input());
     input_->setFit(window_.fit());
+    // The self-test looks at the game itself: every full-screen ad is closed the frame after
+    // it shows, as by a player who skips them all.
+    if (AdStage* stage = engine().service<AdStage>()) stage->setPolicy(AdPolicy::Close);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/desktop/window_events.h"
 
+#include "app/view/ad_overlay.h"
 #include "platform/engine/engine.h"
 
 namespace bc::desktop {
@@ -19,7 +20,13 @@ void windowEvent(const SDL_WindowEvent& e, FrontEndInput& input, Engine& engine)
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // A button or finger lifted while another window has the focus never reaches us.
+            // Another window in front is the desktop's background; coming back runs the
+            // app-open rules.
             input.cancelAll();
+            if (!engine.application().isPaused()) engine.setApplicationPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (engine.application().isPaused()) engine.setApplicationPaused(false);
             break;
         default:
             break;
@@ -55,9 +62,12 @@ void pumpWindowEvents(DesktopWindow& window, FrontEndInput& input, Engine& engin
                     input.backKey();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.mouseDown(window.toPixels(
-                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    const Vec2 at = window.toPixels(
+                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                    if (!AdOverlay::takesPointer(engine, input, PointerEventType::Down, at))
+                        input.mouseDown(at);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -69,10 +79,12 @@ void pumpWindowEvents(DesktopWindow& window, FrontEndInput& input, Engine& engin
                     input.mouseMove(window.toPixels(
                         {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
                 break;
-            case SDL_FINGERDOWN:
-                input.fingerDown(e.tfinger.fingerId,
-                                 window.touchToPixels(e.tfinger.x, e.tfinger.y));
+            case SDL_FINGERDOWN: {
+                const Vec2 at = window.touchToPixels(e.tfinger.x, e.tfinger.y);
+                if (!AdOverlay::takesPointer(engine, input, PointerEventType::Down, at))
+                    input.fingerDown(e.tfinger.fingerId, at);
                 break;
+            }
             case SDL_FINGERUP:
                 input.fingerUp(e.tfinger.fingerId, window.touchToPixels(e.tfinger.x, e.tfinger.y));
                 break;

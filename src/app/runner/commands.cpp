@@ -141,11 +141,15 @@ bool readFile(const std::string& path, std::string& text, std::string& error) {
 }
 
 // A stream the program wrote to; false, with the cause on `err`, when some of it was lost.
-bool flushedCleanly(std::ostream& stream, const std::string& what, std::ostream& err) {
+// `earlierError`: the errno of a write that already failed during the run, if any (a failed
+// stream keeps failing without setting errno again).
+bool flushedCleanly(std::ostream& stream, const std::string& what, std::ostream& err,
+                    int earlierError = 0) {
     errno = 0;
     stream.flush();
     if (stream) return true;
-    err << "could not write " << what << (errno ? std::string(": ") + std::strerror(errno) : "")
+    const int cause = earlierError ? earlierError : errno;
+    err << "could not write " << what << (cause ? std::string(": ") + std::strerror(cause) : "")
         << "\n";
     return false;
 }
@@ -279,6 +283,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kFailed;
     }
     std::unique_ptr<std::ofstream> eventsFile;
+    int eventsError = 0;  // the first failed write's errno
     if (auto ev = o.values.find("--events"); ev != o.values.end()) {
         eventsFile = std::make_unique<std::ofstream>(ev->second);
         if (!*eventsFile) {
@@ -286,9 +291,12 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return kBadUsage;
         }
         for (auto& r : session.events().records()) *eventsFile << r.toJson() << "\n";
-        session.events().addWriter([f = eventsFile.get()](const std::string& line) {
+        session.events().addWriter([f = eventsFile.get(), &eventsError](const std::string& line) {
+            if (!*f) return;
+            errno = 0;
             *f << line << "\n";
             f->flush();
+            if (!*f && !eventsError) eventsError = errno ? errno : EIO;
         });
     }
 
@@ -311,7 +319,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (code == kOk) code = kFailed;
     }
     bool written = flushedCleanly(out, "the standard output", err);
-    if (eventsFile) written = flushedCleanly(*eventsFile, "the events file", err) && written;
+    if (eventsFile)
+        written = flushedCleanly(*eventsFile, "the events file", err, eventsError) && written;
     if (logFile) written = flushedCleanly(*logFile, "the log file", err) && written;
     if (!written && code == kOk) code = kFailed;
     return code;

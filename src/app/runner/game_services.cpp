@@ -5,10 +5,15 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/sdk/ad_stage.h"
 #include "platform/sdk/attribution_sandbox.h"
+#include "platform/sdk/device_clock.h"
 #include "platform/sdk/event_analytics_sandbox.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/game_analytics_sandbox.h"
+#include "platform/sdk/mediation_ads_sandbox.h"
+#include "platform/sdk/primary_ads_sandbox.h"
+#include "platform/sdk/toast.h"
 #include "platform/ui/event_system.h"
 #include "platform/world/camera_registry.h"
 
@@ -27,6 +32,11 @@ GameServices addGameServices(Engine& engine, std::unique_ptr<PreferenceBackend> 
     engine.addService<EventAnalyticsSandbox>(events);
     engine.addService<GameAnalyticsSandbox>(events);
     engine.addService<AttributionSandbox>(events);
+    AdStage& stage = engine.addService<AdStage>(engine.time());
+    engine.addService<MediationAdsSandbox>(events, engine.time(), stage);
+    engine.addService<PrimaryAdsSandbox>(events, engine.time(), stage);
+    engine.addService<ToastSandbox>(events, engine.time());
+    engine.addService<DeviceClock>(engine.time(), DeviceClock::kDefaultStart);
     PreferenceStore& prefs = engine.addService<PreferenceStore>(std::move(preferences), log);
     return {input, events, prefs};
 }

@@ -36,6 +36,12 @@ std::optional<int> parseCount(const std::string& text) {
     return value;
 }
 
+bool isAdFormatWord(const std::string& word) {
+    for (const char* f : kAdFormatWords)
+        if (word == f) return true;
+    return false;
+}
+
 struct Choices {
     const char* command;
     std::vector<std::string> allowed;
@@ -135,10 +141,35 @@ ParsedScript parseScript(std::string_view text) {
             cmd.kind = CommandKind::Ad;
             problem = expectArgs(1, 1, "ad finish|close|fail");
             if (!problem) problem = choose({"ad", {"finish", "close", "fail"}});
+        } else if (verb == "ads" && argc >= 1 && (words[1] == "fill" || words[1] == "nofill")) {
+            cmd.kind = CommandKind::Ads;
+            cmd.choice = words[1];
+            problem = expectArgs(2, 3, "ads fill|nofill FORMAT [mediation|primary]");
+            if (!problem && !isAdFormatWord(words[2]))
+                problem = "ads " + words[1] + ": unknown format '" + words[2] + "'";
+            if (!problem) cmd.name = words[2];
+            if (!problem && argc == 3) {
+                if (words[3] != "mediation" && words[3] != "primary")
+                    problem =
+                        "ads " + words[1] + ": expected mediation|primary, got '" + words[3] + "'";
+                else
+                    cmd.network = words[3];
+            }
         } else if (verb == "ads") {
             cmd.kind = CommandKind::Ads;
             problem = expectArgs(1, 1, "ads finish|close|fail|manual");
             if (!problem) problem = choose({"ads", {"finish", "close", "fail", "manual"}});
+        } else if (verb == "clock") {
+            cmd.kind = CommandKind::Clock;
+            problem = expectArgs(1, 1, "clock +HOURS");
+            if (!problem) {
+                const std::string& h = words[1];
+                auto hours = parseSeconds(h.size() > 1 && h[0] == '+' ? h.substr(1) : h);
+                if (!hours)
+                    problem = "clock: '" + h + "' is not a number of hours >= 0";
+                else
+                    cmd.seconds = *hours;
+            }
         } else if (verb == "dump") {
             cmd.kind = CommandKind::Dump;
             problem = expectArgs(1, 1, "dump prefs|screen|events");

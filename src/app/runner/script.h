@@ -18,22 +18,24 @@ enum class CommandKind {
     Release,     // release
     Back,        // back
     Ad,          // ad finish|close|fail
-    Ads,         // ads finish|close|fail|manual
+    Ads,         // ads finish|close|fail|manual, ads fill|nofill FORMAT [NETWORK]
     Background,  // background
     Resume,      // resume
     Offline,     // offline
     Online,      // online
     Dump,        // dump prefs|screen|events
     Quit,        // quit
+    Clock,       // clock +HOURS
 };
 
 struct ScriptCommand {
     CommandKind kind = CommandKind::Quit;
     int line = 0;
-    double seconds = 0;  // wait, and the timeout of wait-until
+    double seconds = 0;  // wait, the timeout of wait-until, and the hours of clock
     int frames = 0;
-    std::string name;    // wait-until and press
-    std::string choice;  // ad, ads and dump
+    std::string name;     // wait-until and press
+    std::string choice;   // ad, ads and dump
+    std::string network;  // ads fill|nofill: "mediation", "primary" or empty for both
 };
 
 struct ParsedScript {
@@ -46,6 +48,10 @@ constexpr double kDefaultWaitUntilTimeout = 30.0;
 // should be an error, not a run that takes hours.
 constexpr double kMaxScriptSeconds = 3600.0;
 constexpr int kMaxScriptFrames = 360000;
+
+// The formats `ads fill|nofill` accepts; "all" means every format.
+inline constexpr const char* kAdFormatWords[] = {"interstitial",          "rewarded", "banner",
+                                                 "rewarded-interstitial", "app-open", "all"};
 
 ParsedScript parseScript(std::string_view text);
 

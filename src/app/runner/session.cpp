@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/runner/ads_state.h"
 #include "app/runner/game_services.h"
 #include "app/runner/prefs_json.h"
 #include "platform/audio/silent_mixer.h"
@@ -13,10 +14,14 @@
 #include "platform/prefs/memory_preference_backend.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/prefs/sqlite_open_preferences.h"
+#include "platform/sdk/ad_stage.h"
 #include "platform/sdk/attribution_sandbox.h"
+#include "platform/sdk/device_clock.h"
 #include "platform/sdk/event_analytics_sandbox.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/game_analytics_sandbox.h"
+#include "platform/sdk/mediation_ads_sandbox.h"
+#include "platform/sdk/primary_ads_sandbox.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/screen_description.h"
 #include "platform/ui/ui_driver.h"
@@ -114,10 +119,27 @@ bool Session::run(const ScriptCommand& c) {
             driver_.frames(1, options_.fps);
             return true;
         }
-        case CommandKind::Ad:
-            return fail(c, "ad " + c.choice + ": no ad is showing");
+        case CommandKind::Ad: {
+            AdStage* stage = engine_.service<AdStage>();
+            const auto policy = AdStage::policyFromName(c.choice);
+            AdChoice choice = policy == AdPolicy::Close  ? AdChoice::Close
+                              : policy == AdPolicy::Fail ? AdChoice::Fail
+                                                         : AdChoice::Finish;
+            if (!stage || !stage->choose(choice))
+                return fail(c, "ad " + c.choice + ": no ad is showing");
+            driver_.frames(1, options_.fps);
+            return true;
+        }
         case CommandKind::Ads:
-            adPolicy_ = c.choice;
+            if (c.choice == "fill" || c.choice == "nofill") {
+                setAdFill(c.name, c.network, c.choice == "fill");
+                return true;
+            }
+            if (AdStage* stage = engine_.service<AdStage>())
+                stage->setPolicy(AdStage::policyFromName(c.choice).value_or(AdPolicy::Manual));
+            return true;
+        case CommandKind::Clock:
+            if (auto* clock = engine_.service<DeviceClock>()) clock->moveHours(c.seconds);
             return true;
         case CommandKind::Background:
             engine_.setApplicationPaused(true);
@@ -144,6 +166,19 @@ bool Session::run(const ScriptCommand& c) {
             return true;
     }
     return fail(c, "unknown command");
+}
+
+void Session::setAdFill(const std::string& format, const std::string& network, bool fill) {
+    auto apply = [&](AdFormatScript* script) {
+        if (script) script->fill = fill;
+    };
+    auto each = [&](auto* sandbox) {
+        if (!sandbox) return;
+        if (format != "all") return apply(sandbox->script(format));
+        for (const char* f : kAdFormatWords) apply(sandbox->script(f));
+    };
+    if (network.empty() || network == "mediation") each(engine_.service<MediationAdsSandbox>());
+    if (network.empty() || network == "primary") each(engine_.service<PrimaryAdsSandbox>());
 }
 
 bool Session::runAll(const ParsedScript& script) {
@@ -176,7 +211,8 @@ std::string Session::screenJson() {
         canvases.push_back({{"canvas", canvas.name}, {"elements", std::move(elements)}});
     }
     return nlohmann::ordered_json{{"scene", engine_.scenes().activeSceneName()},
-                                  {"canvases", std::move(canvases)}}
+                                  {"canvases", std::move(canvases)},
+                                  {"ads", adsState(engine_)}}
         .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -70,6 +70,8 @@ public:
 
 private:
     bool fail(const ScriptCommand& command, const std::string& what);
+    // `ads fill|nofill`: one format (or "all") on one network (or, when empty, on both).
+    void setAdFill(const std::string& format, const std::string& network, bool fill);
 
     SessionOptions options_;
     std::ostream& out_;
@@ -78,7 +80,6 @@ private:
     HeadlessDriver driver_;
     std::unique_ptr<UiDriver> ui_;
     std::string error_;
-    std::string adPolicy_ = "manual";
     bool online_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "app/view/presenter.h"
 
+#include "app/view/ad_overlay.h"
+
 #include "platform/engine/engine.h"
 #include "platform/ui/event_system.h"
 
@@ -38,6 +40,8 @@ void Presenter::presentUi(const Engine& engine, DrawList& list) {
         screen_ = {};
     }
     ui_.draw(screen_, list, hiddenUi);
+    // The ad networks draw over the game, as on a phone.
+    AdOverlay::draw(engine, list);
 }
 
 }  // namespace bc

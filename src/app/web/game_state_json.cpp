@@ -5,11 +5,14 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/runner/ads_state.h"
+#include "app/view/ad_overlay.h"
 #include "app/view/camera_projection.h"
 #include "app/view/synth_mixer.h"
 #include "app/web/rider_tracker.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/sdk/ad_stage.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/screen_description.h"
 #include "platform/world/camera.h"
@@ -34,6 +37,24 @@ ordered_json number(double value) {
 ordered_json storedInt(const PreferenceStore* prefs, const char* key) {
     if (!prefs || !prefs->hasKey(key)) return nullptr;
     return prefs->getInt(key);
+}
+
+ordered_json rect(const UiRect& r) {
+    return {number(r.x), number(r.y), number(r.width), number(r.height)};
+}
+
+// The sandbox ad networks' part of the screen, with the ad screen's texts and close button.
+ordered_json adsWithScreen(const Engine& engine) {
+    ordered_json ads = app::adsState(engine);
+    const AdStage* stage = engine.service<AdStage>();
+    const auto screen = AdOverlay::adScreenText(engine);
+    if (stage && stage->current() && screen) {
+        ads["screen"]["remaining"] = number(stage->remaining());
+        ads["screen"]["title"] = screen->title;
+        ads["screen"]["countdown"] = screen->countdown;
+        ads["screen"]["close"] = rect(AdOverlay::kCloseButton);
+    }
+    return ads;
 }
 
 }  // namespace
@@ -102,6 +123,7 @@ std::string gameStateJson(Engine& engine, const RiderTracker& rider) {
     } else {
         state["audio"] = nullptr;
     }
+    state["ads"] = adsWithScreen(engine);
     state["quit"] = engine.hasQuit();
     // Texts come from content and the player's data: never let a stray byte stop the hook.
     return state.dump(-1, ' ', false, ordered_json::error_handler_t::replace);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/view/ad_overlay.h"
 #include "app/view/front_end_input.h"
 #include "app/view/synth_mixer.h"
 #include "app/web/game_state_json.h"
@@ -9,6 +10,7 @@
 #include "data/reference_manager.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
+#include "platform/sdk/ad_stage.h"
 #include "platform/sdk/event_log.h"
 #include "run/main_control_event_listner.h"
 
@@ -86,6 +88,7 @@ bool WebGame::wantsScreenAwake() const {
 
 void WebGame::mouse(PointerEventType type, Vec2 canvas) {
     if (!input_) return;
+    if (AdOverlay::takesPointer(host_.engine(), *input_, type, canvas)) return;
     switch (type) {
         case PointerEventType::Down:
             input_->mouseDown(canvas);
@@ -104,6 +107,7 @@ void WebGame::mouse(PointerEventType type, Vec2 canvas) {
 
 void WebGame::touch(PointerEventType type, int64_t finger, Vec2 canvas) {
     if (!input_) return;
+    if (AdOverlay::takesPointer(host_.engine(), *input_, type, canvas)) return;
     switch (type) {
         case PointerEventType::Down:
             input_->fingerDown(finger, canvas);
@@ -131,6 +135,14 @@ void WebGame::setPaused(bool paused) {
     if (paused) input_->cancelAll();
     paused_ = paused;
     host_.engine().setApplicationPaused(paused);
+}
+
+void WebGame::setAdPolicy(int policy) {
+    if (!host_.booted() || policy < 0 || policy > 3) return;
+    static constexpr AdPolicy kPolicies[] = {AdPolicy::Manual, AdPolicy::Finish, AdPolicy::Close,
+                                             AdPolicy::Fail};
+    if (AdStage* stage = host_.engine().service<AdStage>())
+        stage->setPolicy(kPolicies[static_cast<size_t>(policy)]);
 }
 
 std::span<const float> WebGame::pullAudio(int frames) {

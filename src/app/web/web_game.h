@@ -69,6 +69,10 @@ public:
     // The page was hidden or shown again: the engine pauses (the preferences commit) and every
     // held pointer is let go.
     void setPaused(bool paused);
+    // What the sandbox ad networks' player does with every full-screen ad from now on:
+    // 0 decides each on the ad screen, 1 watches each to the end, 2 closes each at once,
+    // 3 lets each fail to display; anything else is ignored.
+    void setAdPolicy(int policy);
 
     // The next `frames` frames of the mix, SynthMixer::kChannels samples each; valid until the
     // next call. Asking for fewer than one frame gives an empty span.

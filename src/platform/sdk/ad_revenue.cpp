@@ -7,8 +7,9 @@ namespace bc {
 std::string AdImpressionInfo::toString() const {
     char amount[32];
     std::snprintf(amount, sizeof amount, "%.17g", revenue);
-    return "revenue " + std::string(amount) + " USD, network '" + networkName + "', unit '" +
-           adUnitIdentifier + "', format '" + adFormat + "', placement '" + placement + "'";
+    // The ad unit is a setting of the build and stays out of the developer log.
+    return "revenue " + std::string(amount) + " USD, network '" + networkName + "', format '" +
+           adFormat + "', placement '" + placement + "'";
 }
 
 }  // namespace bc

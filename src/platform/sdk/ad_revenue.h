@@ -23,7 +23,7 @@ struct AdImpressionInfo {
     std::string networkPlacement;  // not read by the game
     std::string revenuePrecision;  // not read by the game
 
-    // One line for the developer log.
+    // One line for the developer log (without the ad unit).
     std::string toString() const;
 };
 

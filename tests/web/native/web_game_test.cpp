@@ -94,6 +94,8 @@ TEST_F(WebGameTest, OnlyWebAddressesLeaveTheGame) {
 }
 
 TEST_F(WebGameTest, HidingThePageLetsGoOfHeldPointersSoTheNextPressCounts) {
+    // Coming back shows the app-open ad; this player closes every ad at once.
+    game->setAdPolicy(2);
     frames(60 * 4);
     const Input& input = game->host().input();
     const Vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
@@ -113,6 +115,7 @@ TEST_F(WebGameTest, HidingThePageLetsGoOfHeldPointersSoTheNextPressCounts) {
         frames(1);
         EXPECT_FALSE(input.pointerHeld());
         game->setPaused(false);
+        frames(2);  // the app-open ad shown on the return is closed
         c.press(PointerEventType::Down);
         frames(1);
         EXPECT_TRUE(input.pointerHeld()) << "the press after coming back is not dropped";

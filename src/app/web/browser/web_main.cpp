@@ -204,6 +204,10 @@ EMSCRIPTEN_KEEPALIVE void bc_set_paused(int paused) {
     if (page.game) page.game->setPaused(paused != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void bc_set_ad_policy(int policy) {
+    if (page.game) page.game->setAdPolicy(policy);
+}
+
 EMSCRIPTEN_KEEPALIVE const unsigned char* bc_draw_list_data() {
     return page.game ? page.game->drawList().data() : nullptr;
 }
