@@ -8,10 +8,13 @@
 #include "menu/main_menu_manager.h"
 #include "menu/menu_animations.h"
 #include "menu/screen_fader.h"
+#include "menu/shop_controller.h"
+#include "menu/shop_item.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "run/check_point_handler.h"
 #include "run/main_control_event_listner.h"
 #include "scenes/audio_objects.h"
 #include "scenes/content/content.h"
@@ -20,17 +23,31 @@
 #include "scenes/level_scenery.h"
 #include "scenes/loading_screen.h"
 #include "scenes/menu_screens.h"
+#include "scenes/parcel_offer_screen.h"
 #include "scenes/rate_us_panel.h"
 #include "scenes/results_panels.h"
 #include "scenes/rider_builder.h"
 #include "scenes/rider_screen.h"
 #include "scenes/settings_panel.h"
+#include "scenes/store_screen.h"
 #include "scenes/ui_builder.h"
 #include "services/analytics_manager.h"
 
 namespace bc::scenes {
 
 namespace {
+
+constexpr Colour kLockColour{0.35f, 0.35f, 0.4f, 0.9f};
+
+// The progression panel's three outfits are items of the shop; content names them by index.
+void grantOutfitsThroughTheShop(const ResultsPanels& results, const ShopController& shop,
+                                const content::Progression& table) {
+    if (!results.progression) return;
+    Progression& panel = *results.progression;
+    panel.santa = shop.item(table.santa);
+    panel.skeleton = shop.item(table.skeleton);
+    panel.clown = shop.item(table.clown);
+}
 
 struct LevelPanels {
     Ref<GameObject> gameplay, win, fail;
@@ -130,6 +147,8 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
 
     LevelPanels panels = buildGameplayCanvas(ui, content.levelTable);
     registerRider(refs, rider, panels.rider);
+    rider.delivery->parcelScreen =
+        buildParcelOfferScreen(ui, *panels.gameplay->transform().parent());
     GameObject& loadingCanvas = ui.canvas("LoadingCanvas", 10);
     Loading& back =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
@@ -140,12 +159,18 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     menu.GetDialogBox = dialog;
     menu.gamePlayCanvas = panels.gameplay->transform().parent()->gameObject();
     buildMenuScreens(engine, content, menu);
+    const StoreScreenObjects store = buildStoreScreen(engine, content, *menu.storeScreen);
+    menu.mainMenuManager->storeUI = store.store;
+    refs.spooderManSkinHandler = buildBonusSkinOffer(engine, *menu.bonusLevelScreen,
+                                                     menu.mainMenuCanvas, menu.gamePlayCanvas);
+    refs.lockColor = kLockColour;
     const SettingsPanel settings = buildSettingsPanel(engine, menu.mainMenuCanvas->transform());
     menu.mainMenuManager->settings = settings.settings;
     refs.rateUsPanel = buildRateUsPanel(ui);
-    buildResultsPanels(
+    const ResultsPanels results = buildResultsPanels(
         engine, content,
         {.winPanel = panels.win, .failPanel = panels.fail, .gamePlayScreen = panels.gameplay});
+    grantOutfitsThroughTheShop(results, *store.shop, content.progression);
 
     GamePlayManager& flow = engine.createObject("GamePlayManager").addComponent<GamePlayManager>();
     flow.Levels = levels;
