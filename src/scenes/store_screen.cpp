@@ -18,7 +18,6 @@ namespace bc::scenes {
 
 namespace {
 
-constexpr Colour kCell{0.18f, 0.22f, 0.30f, 1};
 constexpr Colour kHighlight{1.0f, 0.85f, 0.2f, 1};
 constexpr Colour kIcon{1, 1, 1, 1};
 constexpr Colour kBadge{0.9f, 0.3f, 0.3f, 1};
@@ -92,8 +91,8 @@ ShopItem& shopItem(UiBuilder& ui, Transform& grid, ShopController& shop,
     return item;
 }
 
-void buildItemShop(UiBuilder& ui, Engine& engine, const content::Content& content,
-                   Transform& screen, StoreScreenObjects& out) {
+void buildItemShop(UiBuilder& ui, const content::Content& content, Transform& screen,
+                   StoreScreenObjects& out) {
     GameObject& root = ui.box(screen, "ItemShop", kTop, {0, 330}, {390, 330});
     ShopController& shop = root.addComponent<ShopController>();
     out.shop = shop;
@@ -141,7 +140,6 @@ void buildItemShop(UiBuilder& ui, Engine& engine, const content::Content& conten
     confetti.raycastTarget = false;
     confetti.gameObject().setActive(false);
     shop.Confetti = confetti.gameObject();
-    (void)engine;
 }
 
 StoreItem& packEntry(UiBuilder& ui, Transform& grid, int slot, const content::Pack& pack) {
@@ -218,7 +216,7 @@ StoreScreenObjects buildStoreScreen(Engine& engine, const content::Content& cont
                                     GameObject& storeScreen) {
     UiBuilder ui(engine);
     StoreScreenObjects out;
-    buildItemShop(ui, engine, content, storeScreen.transform(), out);
+    buildItemShop(ui, content, storeScreen.transform(), out);
     buildPacks(ui, content, storeScreen.transform(), out);
     return out;
 }

@@ -143,11 +143,15 @@ TEST_F(ItemShopTest, TheRandomUnlockRunsTwentyFlashesOfATenthBeforePaying) {
     open();
     shop->OnClickMenu(0);
     shop->OnClickRandomPurchaseBtn();
-    driver.advance(1.9);
+    driver.advance(1.0);
+    shop->OnClickMenu(1);  // a tab change while it runs collects the other tab's candidates
+    driver.advance(0.9);
     EXPECT_EQ(profile->Cash(), 600);
     driver.advance(0.6);  // each wait ends on the first frame past its tenth
     EXPECT_EQ(profile->Cash(), 350);
     EXPECT_TRUE(shop->RandomUnlockBtn->interactable);
+    const int won = prefs.getInt("EquippedBasicItem", -1);
+    EXPECT_EQ(item(won).itemType, MyItems::Primary) << "the winner was drawn on the rider tab";
 }
 
 TEST_F(ItemShopTest, TakingTheLastCandidateHidesTheButton) {
@@ -171,6 +175,12 @@ TEST_F(ItemShopTest, TakingTheLastCandidateHidesTheButton) {
     EXPECT_TRUE(shop->RandomUnlockBtn->gameObject().activeSelf()) << "riders are still to win";
     shop->OnClickMenu(1);
     EXPECT_FALSE(shop->RandomUnlockBtn->gameObject().activeSelf());
+
+    const int cash = profile->Cash();
+    shop->OnClickRandomPurchaseBtn();  // nothing left to win: nothing happens
+    driver.advance(2.6);
+    EXPECT_EQ(profile->Cash(), cash);
+    EXPECT_EQ(logLines.count("no locked item left to win"), 1);
 }
 
 TEST_F(ItemShopTest, FreeCashPaysItsAmountAfterAWatchedVideo) {

@@ -21,8 +21,8 @@ protected:
     std::vector<GameObject*> onDisplay;
 
     // Level index 0 (three pizza boxes) with a parcel shop showing `parcels` parcels.
-    void makeShop(int parcels) {
-        makeRider(0);
+    void makeShop(int parcels, int levelIndex = 0) {
+        makeRider(levelIndex);
         riderController->startMoving = true;
         shop = makeCustomer("Shop", {0, 0, 5}, {3, 1, 5}, 0, 0, ParcelType::SpecialBox,
                             "ParcelPickUp");
@@ -126,6 +126,18 @@ TEST_F(SpecialParcelsTest, AcceptingLoadsEveryShopParcelAQuarterSecondApart) {
     driver.advance(5);
     EXPECT_FALSE(carrierAnimator->getBool("Idle"));
     EXPECT_TRUE(carrierAnimator->getBool("Trigger"));
+}
+
+TEST_F(SpecialParcelsTest, OnAnEmptyStackTheFirstParcelGoesOntoTheCarrier) {
+    makeShop(2, 3);  // level index 3 starts without boxes
+    ASSERT_TRUE(handler->boxStack.empty());
+    acceptOffer();
+    driver.advance(1);
+    ASSERT_EQ(handler->specialParcel.size(), 2u);
+    const float base = carrier->transform().position().y;
+    EXPECT_NEAR(handler->boxStack[0]->transform().position().y, base + 0.15f, 1e-4f);
+    EXPECT_NEAR(handler->boxStack[1]->transform().position().y, base + 0.15f, 1e-4f)
+        << "restacked onto the first";
 }
 
 TEST_F(SpecialParcelsTest, AnUnwatchedVideoLeavesTheOfferOpenAndTheRiderWaiting) {
