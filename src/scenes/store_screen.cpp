@@ -22,6 +22,7 @@ constexpr Colour kHighlight{1.0f, 0.85f, 0.2f, 1};
 constexpr Colour kIcon{1, 1, 1, 1};
 constexpr Colour kBadge{0.9f, 0.3f, 0.3f, 1};
 constexpr Colour kConfetti{1.0f, 0.8f, 0.3f, 0.7f};
+constexpr Colour kShine{1, 1, 1, 0.2f};
 
 constexpr int kItemColumns = 6;
 constexpr float kItemCell = 60;
@@ -142,6 +143,15 @@ void buildItemShop(UiBuilder& ui, const content::Content& content, Transform& sc
     shop.Confetti = confetti.gameObject();
 }
 
+// What a pack gives, in a word or two: its name with spaces ("Gold 1", "Dirt Bike").
+std::string packCaption(const content::Pack& pack) {
+    if (pack.Type == content::PackType::DirtBike) return "Dirt Bike";
+    if (pack.Type == content::PackType::PizzaGirl) return "Pizza Girl";
+    std::string caption = pack.Name;
+    for (char& c : caption) c = c == '_' ? ' ' : c;
+    return caption;
+}
+
 StoreItem& packEntry(UiBuilder& ui, Transform& grid, int slot, const content::Pack& pack) {
     Button& button =
         ui.button(grid, pack.Name, "", kTop, gridCell(slot, kPackColumns, kPackCell, 35),
@@ -153,7 +163,8 @@ StoreItem& packEntry(UiBuilder& ui, Transform& grid, int slot, const content::Pa
     entry.simpleImageImage = "pack-owned";
     entry.rewardedImage = "pack-video";
     button.gameObject().addComponent<Animator>();
-    entry.reward = ui.label(at, "reward", "", kTop, {0, 14}, {80, 20}, 16);
+    ui.label(at, "packName", packCaption(pack), kTop, {0, 9}, {82, 14}, 11);
+    entry.reward = ui.label(at, "reward", "", kTop, {0, 24}, {80, 18}, 16);
     GameObject& badge = ui.box(at, "ButtonImage", kBottom, {0, -14}, {70, 20});
     Image& badgeImage = badge.addComponent<Image>();
     badgeImage.colour = kBadge;
@@ -193,7 +204,9 @@ void buildPacks(UiBuilder& ui, const content::Content& content, Transform& scree
     bind(freeShop, store, [once](StoreUI& s) { s.FreCash_Shop(once); });
     store.freeCashBtn_ShopMenu = freeShop;
     GameObject& shine = ui.box(freeShop.transform(), "Shine", kCentre, {0, 0}, {120, 40});
-    shine.addComponent<Image>().raycastTarget = false;
+    Image& shineImage = shine.addComponent<Image>();
+    shineImage.colour = kShine;
+    shineImage.raycastTarget = false;
     store.freeCashShine = shine;
     GameObject& taken = ui.box(freeShop.transform(), "freeImgShop", kCentre, {0, 0}, {120, 40});
     ui.label(taken.transform(), "freeImgShopOffer", "Free", kCentre, {0, 0}, {60, 20}, 14);

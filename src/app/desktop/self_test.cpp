@@ -171,6 +171,28 @@ public:
         return true;
     }
 
+    // The store screen: the item shop's first item and the first pack are drawn.
+    void store(ScriptedRun& run) {
+        const bool opened = run.runUntil([&] { return run.shows(kStartButton); }, 30) &&
+                            run.click("OnShopButton") &&
+                            run.runUntil([&] { return run.shows("ShopItem0"); }, 5);
+        report_.check(opened, "the store button opens the item shop and the packs");
+        if (!opened) return;
+        run.runFor(0.5);
+        CapturedFrame frame;
+        std::string why;
+        if (!run.capture(frame, why)) {
+            report_.check(false, "reading the store's pixels: " + why);
+            return;
+        }
+        save(run, frame, "store");
+        for (const char* name : {"ShopItem0", "Gold_1"}) {
+            std::string detail;
+            const bool drawn = elementDrawn(run, frame, name, 0.3f, 50, detail);
+            report_.check(drawn, std::string(name) + " is drawn (" + detail + ")");
+        }
+    }
+
     bool ride(ScriptedRun& run) {
         report_.check(run.click(kStartButton), "a mouse click reaches the start button");
         const bool ready = run.runUntil(
@@ -377,6 +399,10 @@ int runSelfTest(const DesktopOptions& options) {
                                              (ended.empty() ? std::string() : " (" + ended + ")"));
             panels.insert(ended);
         }
+    }
+    if (!report.failed()) {
+        ScriptedRun run(*content, options.seed);
+        if (run.start(kWindowWidth, kWindowHeight, why)) test.store(run);
     }
     // Levels with traffic, ridden without ever letting go, until one ends in a crash: for the
     // fail panel.
