@@ -353,6 +353,12 @@ private:
     Report& report_;
 };
 
+// Before level indices 2, 5 and 8 the start button opens the bonus-level skin offer first.
+bool skipBonusOffer(ScriptedRun& run) {
+    run.runFor(0.1);
+    return !run.shows("Skip") || run.click("Skip");
+}
+
 // Levels whose routes cross traffic, trains first (a train across the road is hard to miss),
 // for a crash.
 std::vector<int> levelsWithTraffic(const content::Content& content) {
@@ -413,6 +419,7 @@ int runSelfTest(const DesktopOptions& options) {
         if (!run.start(kWindowWidth, kWindowHeight, why)) break;
         run.chooseLevel(level);
         if (run.runUntil([&] { return run.shows(kStartButton); }, 30) && run.click(kStartButton) &&
+            skipBonusOffer(run) &&
             run.runUntil([&] { return run.shows(app::kHoldAreaName); }, 15) &&
             run.holdFinger(app::kHoldAreaName)) {
             crashed = test.toTheEnd(run, 240, true) == "fail";
