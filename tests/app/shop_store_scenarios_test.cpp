@@ -217,5 +217,22 @@ TEST_F(ShopStoreScenarioTest, AFullProgressionBarGrantsTheSantaOutfitWhichTheSho
                     ->activeSelf());
 }
 
+TEST_F(ShopStoreScenarioTest, TheStoresFreeCashScriptPlaysThroughTheSimCommand) {
+    const auto script = sourceDir() / "tests" / "app" / "scripts" / "store_free_cash.script";
+    ASSERT_EQ(command({"sim", "--data", data.string(), "--script", script.string()}), 0)
+        << cmdErr.str();
+    const std::string out = cmdOut.str();
+    EXPECT_NE(out.find(R"("IsFreeCashTaken_Shop":1)"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"("Cash":400)"), std::string::npos) << "100 and the free 300";
+
+    // The next visit finds the button disabled.
+    start();
+    play("wait-until TapToStart 20\npress OnShopButton\nwait-until StoreUI 5\n");
+    ParsedScript again = parseScript("press FreCash_Shop\n");
+    ASSERT_FALSE(again.error);
+    EXPECT_FALSE(session->runAll(again)) << "a disabled button cannot be pressed";
+    EXPECT_EQ(stored("Cash"), 400);
+}
+
 }  // namespace
 }  // namespace bc::app::test

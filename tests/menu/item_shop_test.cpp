@@ -41,7 +41,11 @@ TEST_F(ItemShopTest, AFreshProfileWearsItemZeroOnItemEighteen) {
 }
 
 TEST_F(ItemShopTest, AVideoLockedItemCountsItsVideosThenUnlocksAndEquipsItself) {
-    const int locked = firstItem(UnlockKind::Video, MyItems::Primary);
+    int locked = -1;  // the first rider skin that takes three videos
+    for (const auto& i : shop->shopItems) {
+        if (locked < 0 && i->IsWatchVideoLock && i->price == 3 && i->itemType == MyItems::Primary)
+            locked = i->ItemIndex;
+    }
     ASSERT_GE(locked, 0);
     ShopItem& it = item(locked);
     profile->SetCash(1000);
