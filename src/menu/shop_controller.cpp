@@ -44,9 +44,13 @@ int defaultEquipped(MyItems kind) {
 // ---- stored choice
 
 int ShopController::equippedItem(MyItems kind) const {
+    // Rider skins are items 0 to 17, bikes the items from 18 on.
     const int fallback = defaultEquipped(kind);
-    if (!Controller::Instance || fallback >= itemCount()) return fallback;
-    return Controller::Instance->ReadStoredIndex(equippedKey(kind), fallback, itemCount());
+    const int first = kind == MyItems::Secondary ? PlayerSkinController::kRiderSkinCount : 0;
+    const int last = kind == MyItems::Secondary ? itemCount() - 1
+                                                : PlayerSkinController::kRiderSkinCount - 1;
+    if (!Controller::Instance || fallback > last) return fallback;
+    return Controller::Instance->ReadStoredInRange(equippedKey(kind), fallback, first, last);
 }
 
 int ShopController::selectedItem(MyItems kind) const {

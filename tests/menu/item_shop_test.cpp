@@ -207,14 +207,14 @@ TEST_F(ItemShopTest, FreeCashPaysItsAmountAfterAWatchedVideo) {
 
 TEST_F(ItemShopTest, AStoredChoiceNamingNoItemIsRepairedWithOneLine) {
     prefs.setInt("SelectedBasicItem", 99);
-    prefs.setInt("EquippedSecondaryItem", -4);
+    prefs.setInt("EquippedSecondaryItem", 5);  // a rider skin, not a bike
     open();
     shop->OnClickMenu(0);
     shop->OnClickMenu(1);
     EXPECT_EQ(prefs.getInt("SelectedBasicItem", -1), 0);
     EXPECT_EQ(logLines.count("'SelectedBasicItem' = 99"), 1);
     EXPECT_EQ(prefs.getInt("EquippedSecondaryItem", -1), 18);
-    EXPECT_EQ(logLines.count("'EquippedSecondaryItem' = -4"), 1);
+    EXPECT_EQ(logLines.count("'EquippedSecondaryItem' = 5"), 1);
     EXPECT_TRUE(item(18).IsEquipped);
 }
 
