@@ -88,6 +88,10 @@ ShopItem& shopItem(UiBuilder& ui, Transform& grid, ShopController& shop,
         item.PriceText = ui.label(at, "PriceText", "", kBottom, {0, -20}, {56, 16}, 12);
     }
     item.bikeText = ui.label(at, "bikeText", item.nameofBike, kBottom, {0, -6}, {58, 12}, 9);
+    Image& category =
+        ui.image(at, "categoryImage", item.myCategory, kIcon, kTopLeft, {8, 8}, {12, 12});
+    category.raycastTarget = false;
+    item.categoryImage = category;
     bind(button, item, [](ShopItem& i) { i.OnClickItem(); });
     return item;
 }
