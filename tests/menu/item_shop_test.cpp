@@ -208,7 +208,12 @@ TEST_F(ItemShopTest, FreeCashPaysItsAmountAfterAWatchedVideo) {
 TEST_F(ItemShopTest, AStoredChoiceNamingNoItemIsRepairedWithOneLine) {
     prefs.setInt("SelectedBasicItem", 99);
     prefs.setInt("EquippedSecondaryItem", 5);  // a rider skin, not a bike
+    const int video = firstItem(UnlockKind::Video, MyItems::Primary);
+    prefs.setInt(str("ShopItem", video, "AdsWatched"), 99);
     open();
+    EXPECT_EQ(item(video).PriceText->text, str("0/", item(video).price));
+    EXPECT_EQ(prefs.getInt(str("ShopItem", video, "AdsWatched"), -1), 0);
+    EXPECT_FALSE(item(video).IsUnlocked) << "a damaged count unlocks nothing";
     shop->OnClickMenu(0);
     shop->OnClickMenu(1);
     EXPECT_EQ(prefs.getInt("SelectedBasicItem", -1), 0);
