@@ -47,8 +47,8 @@ int ShopController::equippedItem(MyItems kind) const {
     // Rider skins are items 0 to 17, bikes the items from 18 on.
     const int fallback = defaultEquipped(kind);
     const int first = kind == MyItems::Secondary ? PlayerSkinController::kRiderSkinCount : 0;
-    const int last = kind == MyItems::Secondary ? itemCount() - 1
-                                                : PlayerSkinController::kRiderSkinCount - 1;
+    const int last =
+        kind == MyItems::Secondary ? itemCount() - 1 : PlayerSkinController::kRiderSkinCount - 1;
     if (!Controller::Instance || fallback > last) return fallback;
     return Controller::Instance->ReadStoredInRange(equippedKey(kind), fallback, first, last);
 }

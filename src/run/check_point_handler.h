@@ -2,8 +2,8 @@
 // The delivery logic that rides with the player. It builds the stack of pizza boxes on the
 // bike's carrier, and acts on every trigger zone the rider enters by the zone's tag: throws a
 // pizza at a checkpoint's customer (one box turns into cash when it lands), opens the parcel
-// shop's offer, loads and hands over special parcels, adds cash bundles on bonus levels, and at the
-// finish hands everything collected to the cash unloading.
+// shop's offer, loads and hands over special parcels, adds cash bundles on bonus levels, and at
+// the finish hands everything collected to the cash unloading.
 //
 // Boxes turn into cash from the bottom of the stack upwards, in the order in which the pizzas
 // land, across all checkpoints of the level. Nothing is reset during a level.
