@@ -8,6 +8,7 @@
 #include "data/player_skin_controller.h"
 #include "data/reference_manager.h"
 #include "data/reward_after_video.h"
+#include "data/stored_flag.h"
 #include "menu/shop_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
@@ -51,8 +52,7 @@ void ShopItem::Start() {
 
 void ShopItem::OnEnable() {
     if (!IsUnlocked) {
-        const auto* prefs = engine().service<PreferenceStore>();
-        IsUnlocked = prefs && prefs->getInt(unlockedKey(), 0) == 1;
+        IsUnlocked = ReadStoredFlag(engine(), unlockedKey());
     }
     IsEquipped = _shopController && _shopController->equippedItem(itemType) == ItemIndex;
     if (IsUnlocked) {

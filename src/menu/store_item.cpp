@@ -8,6 +8,7 @@
 #include "data/controller.h"
 #include "data/player_skin_controller.h"
 #include "data/reward_after_video.h"
+#include "data/stored_flag.h"
 #include "menu/main_menu_manager.h"
 #include "menu/screen_type.h"
 #include "platform/animation/animator.h"
@@ -27,8 +28,7 @@ void setActive(const Ref<GameObject>& object, bool active) {
 }
 
 bool readFlag(Engine& engine, std::string_view key) {
-    const auto* prefs = engine.service<PreferenceStore>();
-    return prefs && prefs->getInt(key, 0) == 1;
+    return ReadStoredFlag(engine, key);
 }
 
 void writeFlag(Engine& engine, std::string_view key, bool value) {

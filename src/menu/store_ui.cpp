@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/controller.h"
+#include "data/stored_flag.h"
 #include "level/later_hooks.h"
 #include "menu/main_menu_manager.h"
 #include "menu/store_item.h"
@@ -60,8 +61,7 @@ void StoreUI::Refresh() {
             }
         }
     }
-    const auto* prefs = engine().service<PreferenceStore>();
-    if (prefs && prefs->getInt(kFreeCashShopTakenKey, 0) == 1) {
+    if (ReadStoredFlag(engine(), kFreeCashShopTakenKey)) {
         disableFreeCashShop();
         if (freeImgShop && freeImgShop->transform().childCount() > 0)
             freeImgShop->transform().child(0).gameObject().setActive(false);

@@ -3,6 +3,8 @@
 // answered as an ad manager answers it once the player has watched the ad.
 
 #include <algorithm>
+#include <climits>
+#include <fstream>
 #include <string>
 
 #include "app_fixture.h"
@@ -232,6 +234,51 @@ TEST_F(ShopStoreScenarioTest, TheStoresFreeCashScriptPlaysThroughTheSimCommand) 
     ASSERT_FALSE(again.error);
     EXPECT_FALSE(session->runAll(again)) << "a disabled button cannot be pressed";
     EXPECT_EQ(stored("Cash"), 400);
+}
+
+TEST_F(ShopStoreScenarioTest, DamagedShopChoicesAreRepairedOnceWhenTheShopOpens) {
+    const auto& items = content.content->shop.items;
+    const int count = static_cast<int>(items.size());
+    struct Key {
+        std::string key;
+        int min, max, after;
+    };
+    // `after`: what the key holds once the shop has shown both tabs. The equipped bike, 18, is
+    // found equipped when its tab first opens and becomes the highlighted one.
+    std::vector<Key> keys = {{"SelectedBasicItem", 0, count - 1, 0},
+                             {"SelectedSecondaryItem", 0, count - 1, 18}};
+    for (int i = 0; i < count; ++i) {
+        const auto& item = items[static_cast<size_t>(i)];
+        if (item.unlock == content::UnlockKind::Video)
+            keys.push_back({str("ShopItem", i, "AdsWatched"), 0, item.price, 0});
+    }
+    for (int hostile : {-1, INT_MIN, INT_MAX, count}) {
+        SCOPED_TRACE(hostile);
+        std::filesystem::remove_all(data);
+        for (const Key& k : keys) setStored(k.key, hostile);
+        const auto scriptFile = data / "shop.script";
+        const auto logFile = data / "shop.log";
+        std::ofstream(scriptFile) << "wait-until TapToStart 20\npress OnShopButton\n"
+                                     "wait-until ItemShop 5\npress BikeTab\npress RiderTab\n";
+        ASSERT_EQ(command({"sim", "--data", data.string(), "--script", scriptFile.string(), "--log",
+                           logFile.string()}),
+                  0)
+            << cmdErr.str();
+        std::ifstream in(logFile);
+        const std::string log(std::istreambuf_iterator<char>(in), {});
+        for (const Key& k : keys) {
+            SCOPED_TRACE(k.key);
+            const bool inRange = hostile >= k.min && hostile <= k.max;
+            ASSERT_EQ(command({"prefs", "get", k.key, "--data", data.string()}), 0);
+            EXPECT_EQ(cmdOut.str(), std::to_string(inRange ? hostile : k.after) + "\n");
+            size_t lines = 0;
+            for (size_t at = log.find("stored '" + k.key + "'"); at != std::string::npos;
+                 at = log.find("stored '" + k.key + "'", at + 1)) {
+                ++lines;
+            }
+            EXPECT_EQ(lines, inRange ? 0u : 1u);
+        }
+    }
 }
 
 }  // namespace
