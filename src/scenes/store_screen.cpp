@@ -11,6 +11,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "run/id_and_type_setter.h"
+#include "run/main_setter.h"
 #include "scenes/content/content.h"
 #include "scenes/ui_builder.h"
 
@@ -25,9 +27,9 @@ constexpr Colour kConfetti{1.0f, 0.8f, 0.3f, 0.7f};
 constexpr Colour kShine{1, 1, 1, 0.2f};
 
 constexpr int kItemColumns = 6;
-constexpr float kItemCell = 60;
+constexpr float kItemCell = 56;
 constexpr int kPackColumns = 4;
-constexpr Vec2 kPackCell{90, 62};
+constexpr Vec2 kPackCell{90, 52};
 
 template <class T, class F>
 void bind(Button& button, T& target, F call) {
@@ -98,8 +100,10 @@ ShopItem& shopItem(UiBuilder& ui, Transform& grid, ShopController& shop,
 
 void buildItemShop(UiBuilder& ui, const content::Content& content, Transform& screen,
                    StoreScreenObjects& out) {
-    GameObject& root = ui.box(screen, "ItemShop", kTop, {0, 330}, {390, 330});
+    GameObject& root = ui.box(screen, "ItemShop", kTop, {0, 300}, {390, 280});
     ShopController& shop = root.addComponent<ShopController>();
+    // Keeps every item's number equal to its place in the shop's list.
+    root.addComponent<MainSetter>().controller = shop;
     out.shop = shop;
     Transform& at = root.transform();
 
@@ -107,14 +111,17 @@ void buildItemShop(UiBuilder& ui, const content::Content& content, Transform& sc
     const char* tabCaptions[] = {"Riders", "Bikes"};
     for (int t = 0; t < 2; ++t) {
         Button& tab = ui.button(at, tabNames[t], tabCaptions[t], kTop,
-                                {-70.0f + 140.0f * static_cast<float>(t), 20}, {130, 36});
+                                {-70.0f + 140.0f * static_cast<float>(t), 18}, {130, 32});
         bind(tab, shop, [t](ShopController& s) { s.OnClickMenu(t); });
         Image& mark = ui.image(tab.transform(), str(tabNames[t], "Selected"), "tab-selected",
                                kHighlight, kBottom, {0, -2}, {130, 4});
         mark.raycastTarget = false;
         mark.gameObject().setActive(t == 0);
         shop.MenuTabsSelectedImg.emplace_back(mark);
-        GameObject& grid = ui.box(at, str(tabNames[t], "Items"), kTop, {0, 145}, {390, 200});
+        GameObject& grid = ui.box(at, str(tabNames[t], "Items"), kTop, {0, 130}, {390, 180});
+        IDAndTypeSetter& kind = grid.addComponent<IDAndTypeSetter>();
+        kind.item = static_cast<MyItems>(t);
+        kind.shopController = shop;
         grid.setActive(t == 0);
         shop.MenuObjects.emplace_back(grid);
     }
@@ -128,20 +135,20 @@ void buildItemShop(UiBuilder& ui, const content::Content& content, Transform& sc
         shop.shopItems.emplace_back(shopItem(ui, grid, shop, content, i, slot, kind));
         // The preview of the highlighted item, beside the buttons below the grid.
         Image& preview = ui.image(at, str("ShopPreview", i), str("shop-item-", i), kIcon, kTop,
-                                  {-140, 280}, {70, 70});
+                                  {-140, 245}, {60, 60});
         preview.raycastTarget = false;
         preview.gameObject().setActive(false);
         shop.GunArray.emplace_back(preview.gameObject());
     }
 
-    Button& random = ui.button(at, "RandomUnlockBtn", "Random 250", kTop, {0, 280}, {130, 44});
+    Button& random = ui.button(at, "RandomUnlockBtn", "Random 250", kTop, {0, 245}, {130, 40});
     bind(random, shop, [](ShopController& s) { s.OnClickRandomPurchaseBtn(); });
     shop.RandomUnlockBtn = random;
     const int freeCash = content.shop.freeCashVideo;
-    Button& free = ui.button(at, "freeCashButton", str("+", freeCash), kTop, {135, 280}, {100, 44});
+    Button& free = ui.button(at, "freeCashButton", str("+", freeCash), kTop, {135, 245}, {100, 40});
     bind(free, shop, [freeCash](ShopController& s) { s.OnGetFreeCash(freeCash); });
     shop.freeCashButton = free.gameObject();
-    Image& confetti = ui.image(at, "Confetti", "confetti", kConfetti, kCentre, {0, 0}, {390, 330});
+    Image& confetti = ui.image(at, "Confetti", "confetti", kConfetti, kCentre, {0, 0}, {390, 280});
     confetti.raycastTarget = false;
     confetti.gameObject().setActive(false);
     shop.Confetti = confetti.gameObject();
@@ -158,7 +165,7 @@ std::string packCaption(const content::Pack& pack) {
 
 StoreItem& packEntry(UiBuilder& ui, Transform& grid, int slot, const content::Pack& pack) {
     Button& button =
-        ui.button(grid, pack.Name, "", kTop, gridCell(slot, kPackColumns, kPackCell, 35),
+        ui.button(grid, pack.Name, "", kTop, gridCell(slot, kPackColumns, kPackCell, 34),
                   {kPackCell.x - 6, kPackCell.y - 6});
     Transform& at = button.transform();
     StoreItem& entry = button.gameObject().addComponent<StoreItem>();
@@ -167,14 +174,14 @@ StoreItem& packEntry(UiBuilder& ui, Transform& grid, int slot, const content::Pa
     entry.simpleImageImage = "pack-owned";
     entry.rewardedImage = "pack-video";
     button.gameObject().addComponent<Animator>();
-    ui.label(at, "packName", packCaption(pack), kTop, {0, 9}, {82, 14}, 11);
-    entry.reward = ui.label(at, "reward", "", kTop, {0, 24}, {80, 18}, 16);
-    GameObject& badge = ui.box(at, "ButtonImage", kBottom, {0, -14}, {70, 20});
+    ui.label(at, "packName", packCaption(pack), kTop, {0, 7}, {82, 12}, 10);
+    entry.reward = ui.label(at, "reward", "", kTop, {0, 20}, {80, 16}, 14);
+    GameObject& badge = ui.box(at, "ButtonImage", kBottom, {0, -11}, {70, 16});
     Image& badgeImage = badge.addComponent<Image>();
     badgeImage.colour = kBadge;
     badgeImage.raycastTarget = false;
     entry.ButtonImage = badge;
-    entry.price = ui.label(at, "price", "", kBottom, {0, -14}, {70, 20}, 14);
+    entry.price = ui.label(at, "price", "", kBottom, {0, -11}, {70, 16}, 12);
     GameObject& coins = ui.box(at, "CollectedCoins", kCentre, {0, 0}, {40, 40});
     coins.setActive(false);
     entry.CollectedCoins = coins;
@@ -183,7 +190,7 @@ StoreItem& packEntry(UiBuilder& ui, Transform& grid, int slot, const content::Pa
 
 void buildPacks(UiBuilder& ui, const content::Content& content, Transform& screen,
                 StoreScreenObjects& out) {
-    GameObject& root = ui.box(screen, "StoreUI", kTop, {0, 640}, {390, 300});
+    GameObject& root = ui.box(screen, "StoreUI", kTop, {0, 550}, {390, 220});
     StoreUI& store = root.addComponent<StoreUI>();
     out.store = store;
     Transform& at = root.transform();
@@ -195,16 +202,17 @@ void buildPacks(UiBuilder& ui, const content::Content& content, Transform& scree
         if (pack.ID < 0 || pack.ID >= static_cast<int>(packs.size())) continue;
         store.ItemsList[static_cast<size_t>(pack.ID)] = packEntry(ui, at, pack.ID, pack);
     }
-    const int rows = (static_cast<int>(packs.size()) + kPackColumns - 1) / kPackColumns;
-    const float row = 20 + static_cast<float>(rows) * kPackCell.y + 10;
+    // The video and free-cash buttons sit at the foot of the screen, under the exchanges.
+    constexpr float row = -60;
 
-    Button& coins = ui.button(at, "WatchVideo", "+50", kTop, {-125, row}, {110, 40});
+    Button& coins = ui.button(screen, "WatchVideo", "+50", kBottom, {-125, row}, {110, 40});
     // The 50-coins video belongs to no pack: the first entry's component serves it.
     if (!store.ItemsList.empty() && store.ItemsList.front()) {
         bind(coins, *store.ItemsList.front(), [](StoreItem& s) { s.WatchVideo(); });
     }
     const int once = content.store.freeCashShop;
-    Button& freeShop = ui.button(at, "FreCash_Shop", str("Free ", once), kTop, {0, row}, {120, 40});
+    Button& freeShop =
+        ui.button(screen, "FreCash_Shop", str("Free ", once), kBottom, {0, row}, {120, 40});
     bind(freeShop, store, [once](StoreUI& s) { s.FreCash_Shop(once); });
     store.freeCashBtn_ShopMenu = freeShop;
     GameObject& shine = ui.box(freeShop.transform(), "Shine", kCentre, {0, 0}, {120, 40});
@@ -218,13 +226,14 @@ void buildPacks(UiBuilder& ui, const content::Content& content, Transform& scree
     taken.setActive(false);
     store.freeImgShop = taken;
     const int other = content.store.freeCash;
-    Button& freeCash = ui.button(at, "FreeCash", str("+", other), kTop, {125, row}, {110, 40});
+    Button& freeCash =
+        ui.button(screen, "FreeCash", str("+", other), kBottom, {125, row}, {110, 40});
     bind(freeCash, store, [other](StoreUI& s) { s.FreeCash(other); });
     GameObject& burst = ui.box(at, "cash", kCentre, {0, 0}, {100, 100});
     burst.setActive(false);
     store.cash = burst;
-    store.goldText = ui.label(at, "storeGoldText", "", kTopLeft, {40, 0}, {80, 20}, 14);
-    store.cashText = ui.label(at, "storeCashText", "", kTopRight, {-40, 0}, {80, 20}, 14);
+    store.goldText = ui.label(at, "storeGoldText", "", kTopLeft, {40, 8}, {80, 16}, 12);
+    store.cashText = ui.label(at, "storeCashText", "", kTopRight, {-40, 8}, {80, 16}, 12);
 }
 
 }  // namespace

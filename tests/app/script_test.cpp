@@ -57,6 +57,7 @@ TEST(ScriptTest, BadLinesNameTheirLine) {
         {"hold now", "line 1: hold: takes no arguments"},
         {"wait-until A B", "line 1: wait-until: 'B' is not a timeout in seconds"},
         {"press", "line 1: usage: press NAME"},
+        {"back twice", "line 1: back: takes no arguments"},
     };
     for (auto& c : cases) {
         auto parsed = parseScript(c.script);
