@@ -36,6 +36,10 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string> kNotPlaced = {
     {"ParcelProjectile", "the thrown pizza: spawned from the rider's projectile template"},
     {"DeathPrefabHandler", "the wreck: spawned from the rider's crash template"},
+    {"PlayerBullet", "the player's missile: spawned from the rider's gun's missile template"},
+    {"MizzileHitEffect", "on the player's missile: spawned from the gun's missile template"},
+    {"Projectile", "the missile's arc flight: spawned from the gun's missile template"},
+    {"DestroyObj", "the downed aircraft: spawned when an enemy is shot down"},
 };
 
 // The folders whose classes are game components (the platform's are the engine's own).
