@@ -20,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "run/check_point_handler.h"
 #include "run/main_control_event_listner.h"
+#include "scenes/armory_screen.h"
 #include "scenes/audio_objects.h"
 #include "scenes/combat_gear.h"
 #include "scenes/content/content.h"
@@ -193,6 +194,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     menu.GetDialogBox = dialog;
     menu.gamePlayCanvas = panels.gameplay->transform().parent()->gameObject();
     buildMenuScreens(engine, content, menu);
+    buildArmoryScreen(engine, content, *menu.shopScreen, *menu.GunsModel);
     const StoreScreenObjects store = buildStoreScreen(engine, content, *menu.storeScreen);
     menu.mainMenuManager->storeUI = store.store;
     refs.spooderManSkinHandler = buildBonusSkinOffer(engine, *menu.bonusLevelScreen,
