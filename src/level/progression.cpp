@@ -11,7 +11,7 @@
 #include "data/controller.h"
 #include "data/player_skin_controller.h"
 #include "level/game_play_manager.h"
-#include "level/progression_later_hooks.h"
+#include "menu/shop_item.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/image.h"
@@ -120,7 +120,7 @@ int Progression::requirement(int stepValue) const {
     return kFallbackRequirement;
 }
 
-int Progression::outfitOf(int stepValue) const {
+Ref<ShopItem> Progression::outfitOf(int stepValue) const {
     switch (stepValue) {
         case 1:
             return santa;
@@ -129,7 +129,7 @@ int Progression::outfitOf(int stepValue) const {
         case 3:
             return clown;
         default:
-            return -1;
+            return {};
     }
 }
 
@@ -255,11 +255,13 @@ void Progression::takeFullBarStep() {
 }
 
 void Progression::grantOutfit(int stepValue, bool isEquip) {
-    const int item = outfitOf(stepValue);
-    if (item < 0) return;  // no outfit for this step
-    if (!unlockShopItem(engine(), item, isEquip)) {
-        log().warn(str(kWho, ": no item shop to unlock item ", item, " in"));
+    if (stepValue < 1 || stepValue > kLastRewardStep) return;  // no outfit for this step
+    const Ref<ShopItem> item = outfitOf(stepValue);
+    if (!item) {
+        log().warn(str(kWho, ": no shop item for the outfit of step ", stepValue));
+        return;
     }
+    item->SetItemUnlock(isEquip);
 }
 
 // ---- ways out

@@ -24,6 +24,8 @@
 
 namespace bc {
 
+class ShopItem;
+
 class Image;
 class Text;
 
@@ -57,9 +59,9 @@ public:
     Ref<GameObject> progressionContinBtn;
     Ref<GameObject> progressionClaimBtn;
     Ref<GameObject> progressionNoThanksBtn;
-    int santa = -1;  // shop item of step 1; -1: none
-    int skeleton = -1;
-    int clown = -1;
+    Ref<ShopItem> santa;  // the shop item of step 1
+    Ref<ShopItem> skeleton;
+    Ref<ShopItem> clown;
 
     // ---- run-time
     float prevPercent = 0;  // the percentage shown
@@ -84,9 +86,9 @@ private:
     // The position of `step` in a per-step table of `size` entries; -1 for an empty table.
     int tableIndex(int stepValue, size_t size, std::string_view table) const;
     int requirement(int stepValue) const;
-    int outfitOf(int stepValue) const;       // the shop item of the step, -1 for none
-    int levelsPlayed() const;                // CurrentLevel + LevelMultiplier
-    int previousUnlocked(int levels) const;  // checked against the levels now
+    Ref<ShopItem> outfitOf(int stepValue) const;  // the shop item of the step; empty for none
+    int levelsPlayed() const;                     // CurrentLevel + LevelMultiplier
+    int previousUnlocked(int levels) const;       // checked against the levels now
     void setPrevious(int levels);
     void setBar(float percent);
     void grantOutfit(int stepValue, bool isEquip);

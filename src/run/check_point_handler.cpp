@@ -11,7 +11,6 @@
 #include "run/check_points.h"
 #include "run/later_hooks.h"
 #include "run/level_script.h"
-#include "run/parcel_offer_hooks.h"
 #include "run/parcel_projectile.h"
 #include "run/parcel_script.h"
 #include "run/player_controller.h"
@@ -140,9 +139,7 @@ void CheckPointHandler::disableBoxCollider(Collider& zone) {
 void CheckPointHandler::enterPickUp(Collider& zone) {
     disableBoxCollider(zone);
     pickablePoint = zone.gameObject();
-    if (!openParcelOffer(engine(), *this)) {
-        log().info(str(kWho, ": no parcel offer in this game; the rider rides past ", zone.name()));
-    }
+    AcceptParcelScreen();
     if (cycleInstantiatePointAnimator) cycleInstantiatePointAnimator->setBool(Idle, true);
     vibrate(engine(), kZonePulse);
 }
@@ -150,10 +147,7 @@ void CheckPointHandler::enterPickUp(Collider& zone) {
 void CheckPointHandler::enterReceiver(Collider& zone) {
     disableBoxCollider(zone);
     if (auto* point = zone.getComponent<CheckPoints>()) {
-        if (!startParcelReceiver(engine(), *this, *point)) {
-            log().info(
-                str(kWho, ": no parcel offer in this game; ", zone.name(), " receives nothing"));
-        }
+        startCoroutine(Receiver(*point));
     } else {
         log().warn(str(kWho, ": receiver zone ", zone.name(), " has no CheckPoints"));
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The delivery logic that rides with the player. It builds the stack of pizza boxes on the
 // bike's carrier, and acts on every trigger zone the rider enters by the zone's tag: throws a
-// pizza at a checkpoint's customer (one box turns into cash when it lands), hands pickup and
-// receiver zones to the special-parcel offer, adds cash bundles on bonus levels, and at the
-// finish hands everything collected to the cash unloading.
+// pizza at a checkpoint's customer (one box turns into cash when it lands), opens the parcel
+// shop's offer, loads and hands over special parcels, adds cash bundles on bonus levels, and at
+// the finish hands everything collected to the cash unloading.
 //
 // Boxes turn into cash from the bottom of the stack upwards, in the order in which the pizzas
 // land, across all checkpoints of the level. Nothing is reset during a level.
@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 
 namespace bc {
 
@@ -95,6 +96,23 @@ public:
     // the stack elsewhere.
     void MoveCash();
 
+    // ---- special parcels
+    // The pickup zone: the rider stops and the offer screen opens.
+    void AcceptParcelScreen();
+    // Loads the shop's parcels onto the stack one by one (started by an accepted offer).
+    Routine GenerateParcel();
+    void StartGeneratingParcel();
+    // Hands the special parcels to the receiver `point`, or shows its disappointment.
+    Routine Receiver(CheckPoints& point);
+
+    static constexpr float kFirstParcelLift = 0.15f;
+    static constexpr float kNextParcelLift = 0.25f;
+    static constexpr float kSpecialAfterPizzaHeight = 0.3f;
+    static constexpr float kParcelLoadInterval = 0.25f;  // game time
+    static constexpr float kLoadedSettleTime = 5.0f;     // game time
+    static constexpr float kParcelHandOverInterval = 0.3f;
+    static constexpr float kHandOverPulse = 6;
+
     // The starting box count for a level index; 0, with a log line, where the table has no entry.
     int boxesForLevel(int levelIndex) const;
     // The zone entered last, whatever its tag.
@@ -115,6 +133,8 @@ private:
     void convertBoxes(int count);
     void showItemBoxes(CheckPoints& point);
     void disableBoxCollider(Collider& zone);
+    void loadOneParcel();
+    void restack();
     Transform* carrier();
 
     Ref<Collider> otherCol;

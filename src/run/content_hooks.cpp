@@ -1,25 +1,20 @@
 #include "run/content_hooks.h"
 
 #include "menu/main_menu_manager.h"
+#include "menu/shop_controller.h"
+#include "menu/shop_item.h"
 #include "platform/engine/engine.h"
 
 namespace bc {
-namespace {
 
-const ContentLaterInstances* instances(Engine& engine) {
-    return engine.service<ContentLaterInstances>();
+void setShopItemTypes(Engine& /*engine*/, GameObject& root, MyItems kind) {
+    for (ShopItem* item : root.getComponentsInChildren<ShopItem>(true)) item->itemType = kind;
 }
 
-}  // namespace
-
-void setShopItemTypes(Engine& engine, GameObject& root, MyItems kind) {
-    if (auto* s = instances(engine); s && s->shopItemsSetType) s->shopItemsSetType(root, kind);
-}
-
-void numberShopItems(Engine& engine, const Ref<ShopController>& shop) {
+void numberShopItems(Engine& /*engine*/, const Ref<ShopController>& shop) {
     if (!shop) return;
-    if (auto* s = instances(engine); s && s->shopControllerNumberItems) {
-        s->shopControllerNumberItems(*shop);
+    for (size_t i = 0; i < shop->shopItems.size(); ++i) {
+        if (shop->shopItems[i]) shop->shopItems[i]->ItemIndex = static_cast<int>(i);
     }
 }
 

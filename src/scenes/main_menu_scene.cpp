@@ -12,10 +12,13 @@
 #include "menu/menu_animations.h"
 #include "menu/saved_progress_notice.h"
 #include "menu/screen_fader.h"
+#include "menu/shop_controller.h"
+#include "menu/shop_item.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "run/check_point_handler.h"
 #include "run/main_control_event_listner.h"
 #include "scenes/ad_objects.h"
 #include "scenes/armory_screen.h"
@@ -29,18 +32,32 @@
 #include "scenes/level_scenery.h"
 #include "scenes/loading_screen.h"
 #include "scenes/menu_screens.h"
+#include "scenes/parcel_offer_screen.h"
 #include "scenes/rate_us_panel.h"
 #include "scenes/results_panels.h"
 #include "scenes/rider_builder.h"
 #include "scenes/rider_screen.h"
 #include "scenes/settings_panel.h"
 #include "scenes/shooting_screen.h"
+#include "scenes/store_screen.h"
 #include "scenes/ui_builder.h"
 #include "services/analytics_manager.h"
 
 namespace bc::scenes {
 
 namespace {
+
+constexpr Colour kLockColour{0.35f, 0.35f, 0.4f, 0.9f};
+
+// The progression panel's three outfits are items of the shop; content names them by index.
+void grantOutfitsThroughTheShop(const ResultsPanels& results, const ShopController& shop,
+                                const content::Progression& table) {
+    if (!results.progression) return;
+    Progression& panel = *results.progression;
+    panel.santa = shop.item(table.santa);
+    panel.skeleton = shop.item(table.skeleton);
+    panel.clown = shop.item(table.clown);
+}
 
 struct LevelPanels {
     Ref<GameObject> gameplay, win, fail;
@@ -161,6 +178,8 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     LevelPanels panels = buildGameplayCanvas(ui, content.levelTable);
     buildShootingScreen(ui, panels.gameplay->transform(), gun);
     registerRider(refs, rider, panels.rider);
+    rider.delivery->parcelScreen =
+        buildParcelOfferScreen(ui, *panels.gameplay->transform().parent());
     handOverIntros(levels, {.riderModel = rider.model,
                             .lower = rider.lowerBody,
                             .upper = rider.upperBody,
@@ -178,12 +197,18 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     menu.gamePlayCanvas = panels.gameplay->transform().parent()->gameObject();
     buildMenuScreens(engine, content, menu);
     buildArmoryScreen(engine, content, *menu.shopScreen, *menu.GunsModel);
+    const StoreScreenObjects store = buildStoreScreen(engine, content, *menu.storeScreen);
+    menu.mainMenuManager->storeUI = store.store;
+    refs.spooderManSkinHandler = buildBonusSkinOffer(engine, *menu.bonusLevelScreen,
+                                                     menu.mainMenuCanvas, menu.gamePlayCanvas);
+    refs.lockColor = kLockColour;
     const SettingsPanel settings = buildSettingsPanel(engine, menu.mainMenuCanvas->transform());
     menu.mainMenuManager->settings = settings.settings;
     refs.rateUsPanel = buildRateUsPanel(ui);
-    buildResultsPanels(
+    const ResultsPanels results = buildResultsPanels(
         engine, content,
         {.winPanel = panels.win, .failPanel = panels.fail, .gamePlayScreen = panels.gameplay});
+    grantOutfitsThroughTheShop(results, *store.shop, content.progression);
 
     BackKeyRouter& back = engine.createObject("BackKeyRouter").addComponent<BackKeyRouter>();
     back.pausePanel = panels.pause;

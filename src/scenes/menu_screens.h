@@ -33,7 +33,7 @@ struct MainMenuRefs {
     // ---- handed back
     Ref<MainMenuManager> mainMenuManager;
     Ref<GameObject> mainMenuCanvas;
-    Ref<GameObject> storeScreen;       // root of the Store screen (packs)
+    Ref<GameObject> storeScreen;       // root of the Store screen (item shop and packs)
     Ref<GameObject> shopScreen;        // root of the Shop screen (armory)
     Ref<GameObject> bonusLevelScreen;  // root of the BonusLevel screen (the skin offer)
     Ref<GameObject> GunsModel;         // the armory's 3D gun model

@@ -20,6 +20,8 @@ bl_LevelData levelDataFrom(const content::LevelTable& table) {
     return data;
 }
 
+}  // namespace
+
 std::vector<Pack> packsFrom(const content::Store& store) {
     std::vector<Pack> packs;
     for (const auto& p : store.Packs) {
@@ -34,8 +36,6 @@ std::vector<Pack> packsFrom(const content::Store& store) {
     }
     return packs;
 }
-
-}  // namespace
 
 void buildProfileObjects(Engine& engine, const content::Content& content) {
     GameObject& profile = engine.createObject("Controller");

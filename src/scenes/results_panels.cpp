@@ -152,9 +152,6 @@ GameObject& buildProgressionPanel(UiBuilder& ui, Transform& canvas,
     out.progression = progression;
     progression.lvlRequireForProgression = table.lvlRequireForProgression;
     progression.ProgressionRenders = outfitPictures(table);
-    progression.santa = table.santa;
-    progression.skeleton = table.skeleton;
-    progression.clown = table.clown;
 
     ui.label(p, "ProgressionTitle", "NEXT OUTFIT", kTop, {0, 110}, {340, 60}, 38);
     progression.simpleRay =

@@ -35,7 +35,12 @@ protected:
 
     const content::LevelLayout& level() const { return content.content->levels[levelIndex]; }
     Engine& engine() { return session->engine(); }
-    float ridden() const { return rider->splineFollowAScript->distance(); }
+    // How far the rider has come; a parcel shop's offer on the way is turned down.
+    float ridden() {
+        if (engine().find("parcelScreen"))
+            session->runAll(parseScript("press ParcelOfferCard/No\n"));
+        return rider->splineFollowAScript->distance();
+    }
 
     void startLevel(int index) {
         levelIndex = index;
@@ -45,6 +50,8 @@ protected:
             << cmdErr.str();
         start();
         play("wait-until TapToStart 20\npress TapToStart\n");
+        // Level indices 2, 5 and 8 offer the bonus skin first.
+        if (engine().find("Skip")) play("press Skip\n");
         rider = engine().findObjectOfType<PlayerController>(true);
         ASSERT_NE(rider, nullptr);
     }

@@ -76,9 +76,15 @@ protected:
                 }
             }
         };
+        // The parcel shop's offer is turned down: the stack keeps its pizza boxes only.
+        const ParsedScript decline = parseScript("press ParcelOfferCard/No\n");
+        const auto declineParcels = [&] {
+            if (isActive("parcelScreen")) session->runAll(decline);
+        };
         const auto rideUntil = [&](const std::function<bool()>& done, double timeout) {
             return session->driver().runUntil(
                 [&] {
+                    declineParcels();
                     note();
                     return done() || isActive("GameFailPanel");
                 },
@@ -171,6 +177,8 @@ TEST_P(DeliveryLevelBar, IsFullAtTheWin) {
     setStored("BrindlecourtCurrentLevel", "int", std::to_string(index));
     start();
     play("wait-until TapToStart 20\npress TapToStart\n");
+    // Level indices 2, 5 and 8 offer the bonus skin first.
+    if (isActive("Skip")) play("press Skip\n");
     rideSafelyToTheWin(content.content->levels[static_cast<size_t>(index)]);
     expectFullBarAndPaidStack(
         content.content->levelTable.amountofBoxes[static_cast<size_t>(index)]);

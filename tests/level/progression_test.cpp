@@ -48,9 +48,9 @@ protected:
             p.progressionContinBtn = contin = &object("progressionContinBtn", true, &at);
             p.progressionClaimBtn = claim = &object("progressionClaimBtn", false, &at);
             p.progressionNoThanksBtn = noThanks = &object("progressionNoThanksBtn", false, &at);
-            p.santa = kSanta;
-            p.skeleton = kSkeleton;
-            p.clown = kClown;
+            p.santa = outfit(kSanta);
+            p.skeleton = outfit(kSkeleton);
+            p.clown = outfit(kClown);
         });
     }
 
@@ -98,14 +98,13 @@ TEST_F(ProgressionTest, ThreeWinsFillTheBarInThirdsAndTheThirdGivesTheSanta) {
         EXPECT_NEAR(front->fillAmount(), std::min(1.0f, progression->prevPercent / 100), 1e-4f);
         EXPECT_EQ(profile->Progression(), 1) << "the routine does not raise the step";
         if (!w.full) {
-            EXPECT_TRUE(callsWith("ShopItem").empty());
+            EXPECT_TRUE(shopUnlocks().empty());
             EXPECT_EQ(previousUnlocked(), -99);
             EXPECT_TRUE(contin->activeSelf());
             remakePanel({3, 3, 4, 5});
             continue;
         }
-        EXPECT_EQ(callsWith("ShopItem"),
-                  std::vector<std::string>{"ShopItem.SetItemUnlock 12 quiet"});
+        EXPECT_EQ(shopUnlocks(), std::vector<std::string>{"ShopItem.SetItemUnlock 12 quiet"});
         EXPECT_EQ(previousUnlocked(), 3);
         EXPECT_FALSE(contin->activeSelf());
         EXPECT_TRUE(flare->activeSelf());
@@ -149,12 +148,13 @@ TEST_F(ProgressionTest, AimJustBelowTheMarkCanStillWinThroughTheLastStep) {
     // 47 and 46 of 48 levels: targets 97.9% and 95.8%.
     for (const Case& c : {Case{0, true}, Case{1, false}}) {
         laterCalls->clear();
+        resetShop();
         setCounters(6, 40);
         prefs.setInt(Progression::kPreviousUnlockedKey, c.previous);
         remakePanel({48, 48, 48, 48});
         showAndFill();
         EXPECT_EQ(progression->prevPercent > 98, c.unlocks) << progression->prevPercent;
-        EXPECT_EQ(callsWith("ShopItem").size(), c.unlocks ? 1u : 0u);
+        EXPECT_EQ(shopUnlocks().size(), c.unlocks ? 1u : 0u);
         EXPECT_EQ(previousUnlocked(), c.unlocks ? 47 : c.previous);
     }
 }
@@ -168,13 +168,14 @@ TEST_F(ProgressionTest, EachStepGivesItsOwnOutfit) {
     for (const Case& c : {Case{2, "skeleton", {"ShopItem.SetItemUnlock 13 quiet"}},
                           Case{3, "clown", {"ShopItem.SetItemUnlock 14 quiet"}}}) {
         laterCalls->clear();
+        resetShop();
         setStep(c.step);
         setCounters(0, 0);
         prefs.setInt(Progression::kPreviousUnlockedKey, 0);
         remakePanel({1, 1, 1, 1});
         showAndFill();
         EXPECT_EQ(front->sprite, c.picture);
-        EXPECT_EQ(callsWith("ShopItem"), c.unlocked);
+        EXPECT_EQ(shopUnlocks(), c.unlocked);
     }
 }
 
@@ -187,7 +188,7 @@ TEST_F(ProgressionTest, WithEveryOutfitGivenThePanelAdvancesAndGoesHomeAtOnce) {
     EXPECT_EQ(profile->LevelMultiplier(), 10);
     loader->gameObject().setActive(false);  // stay, to watch the rest of the showing
     driver.advance(5);
-    EXPECT_TRUE(callsWith("ShopItem").empty());
+    EXPECT_TRUE(shopUnlocks().empty());
     progression->NoThanks();
     EXPECT_EQ(profile->Progression(), 4) << "leaving again counts no step";
 }
@@ -212,9 +213,9 @@ TEST_F(ProgressionTest, EarlyClaimEquipsTheOutfitRaisesTheStepAndRestartsTheBar)
     holdGame();
     watchVideo();
     driver.advance(0.4);
-    EXPECT_TRUE(callsWith("ShopItem").empty());
+    EXPECT_TRUE(shopUnlocks().empty());
     driver.advance(0.2);
-    EXPECT_EQ(callsWith("ShopItem"), std::vector<std::string>{"ShopItem.SetItemUnlock 12 equip"});
+    EXPECT_EQ(shopUnlocks(), std::vector<std::string>{"ShopItem.SetItemUnlock 12 equip"});
     EXPECT_EQ(profile->Progression(), 2);
     EXPECT_EQ(previousUnlocked(), 2) << "the next bar counts from this level";
     EXPECT_FALSE(PlayerSkinController::GirlSkin(engine));
@@ -227,7 +228,7 @@ TEST_F(ProgressionTest, EarlyClaimEquipsTheOutfitRaisesTheStepAndRestartsTheBar)
     progression->NoThanks();
     driver.advance(1);
     EXPECT_EQ(profile->Progression(), 2);
-    EXPECT_EQ(callsWith("ShopItem").size(), 1u);
+    EXPECT_EQ(shopUnlocks().size(), 1u);
 }
 
 TEST_F(ProgressionTest, UnwatchedClaimLeavesThePanelAsItWas) {
@@ -235,7 +236,7 @@ TEST_F(ProgressionTest, UnwatchedClaimLeavesThePanelAsItWas) {
     progression->OnContinueProgression(true);
     profile->ActionVideo(false);
     driver.advance(2);
-    EXPECT_TRUE(callsWith("ShopItem").empty());
+    EXPECT_TRUE(shopUnlocks().empty());
     EXPECT_EQ(profile->Progression(), 1);
     EXPECT_FALSE(loaderSentHome());
     progression->NoThanks();
@@ -255,7 +256,7 @@ TEST_F(ProgressionTest, FullBarCountsOneStepHoweverTheWaysOutAreTapped) {
     driver.advance(2);
     EXPECT_EQ(profile->Progression(), 2);
     EXPECT_FALSE(PlayerSkinController::GirlSkin(engine));
-    EXPECT_EQ(callsWith("ShopItem"), std::vector<std::string>{"ShopItem.SetItemUnlock 12 quiet"});
+    EXPECT_EQ(shopUnlocks(), std::vector<std::string>{"ShopItem.SetItemUnlock 12 quiet"});
 }
 
 // Leaving while the bar still fills: a bar that would end full counts as full at once, so the
@@ -284,7 +285,7 @@ TEST_P(ProgressionEarlyLeave, MovesTheStepTheUnlockAndTheBarsStartTogether) {
     driver.advance(2);
     EXPECT_EQ(profile->Progression(), c.full ? 2 : 1);
     EXPECT_EQ(previousUnlocked(), c.full ? c.levelIndex + 1 : -99);
-    EXPECT_EQ(callsWith("ShopItem").size(), c.full ? 1u : 0u);
+    EXPECT_EQ(shopUnlocks().size(), c.full ? 1u : 0u);
     EXPECT_TRUE(loaderSentHome());
 }
 
@@ -346,7 +347,7 @@ TEST_F(ProgressionTest, DamagedStoredValuesFallBackAndTheBarStillEnds) {
     EXPECT_EQ(prefs.getInt(Progression::kPreviousUnlockedKey, -99), 0);
     showAndFill();
     EXPECT_EQ(percentage->text, "33%");
-    EXPECT_TRUE(callsWith("ShopItem").empty()) << "a third of the bar gives nothing";
+    EXPECT_TRUE(shopUnlocks().empty()) << "a third of the bar gives nothing";
 
     // Far more levels than the step needs (counters edited by hand): the bar shows full, not
     // millions of percent, and ends at once.
@@ -357,7 +358,7 @@ TEST_F(ProgressionTest, DamagedStoredValuesFallBackAndTheBarStillEnds) {
     remakePanel({3, 3, 4, 5});
     showAndFill();
     EXPECT_EQ(percentage->text, "100%");
-    EXPECT_FALSE(callsWith("ShopItem").empty());
+    EXPECT_FALSE(shopUnlocks().empty());
 }
 
 }  // namespace

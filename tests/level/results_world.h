@@ -1,8 +1,9 @@
 #pragma once
 // The world of the results panels: the game world with the event-analytics sandbox, the level
 // flow manager holding a win panel, a fail panel and a gameplay screen, the scene registry, a
-// loader that sends the player home, and a stand-in item shop that writes what it was asked to
-// unlock into the shared call list ("ShopItem.SetItemUnlock 12 equip").
+// loader that sends the player home, and a small item shop holding the three outfits (items 12,
+// 13 and 14) whose unlocks `shopUnlocks()` reads back from the store ("ShopItem.SetItemUnlock
+// 12 equip" when the shop was refreshed after it, "... quiet" when not).
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@
 #include "data/reference_manager.h"
 #include "level/game_play_manager.h"
 #include "level/game_world_fixture.h"
-#include "level/progression_later_hooks.h"
 #include "menu/loading.h"
+#include "menu/shop_controller.h"
+#include "menu/shop_item.h"
 #include "platform/sdk/event_analytics_sandbox.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -23,7 +25,7 @@ namespace bc::test {
 class ResultsWorld : public ::testing::Test, public GameWorldFixture {
 protected:
     EventAnalyticsSandbox& eventAnalytics = engine.addService<EventAnalyticsSandbox>(events);
-    ProgressionLaterInstances& shop = engine.addService<ProgressionLaterInstances>();
+    ShopController* shop = nullptr;
     GamePlayManager* flow = nullptr;
     ReferenceManager* registry = nullptr;
     Ref<Loading> loader;
@@ -33,11 +35,21 @@ protected:
 
     ResultsWorld() {
         engine.scenes().registerScene("MainMenu", [](Engine& e) { e.createObject("Menu"); });
-        auto calls = laterCalls;
-        shop.shopItemSetItemUnlock = [calls](int item, bool isEquip) {
-            calls->push_back(str("ShopItem.SetItemUnlock ", item, isEquip ? " equip" : " quiet"));
-        };
         engine.build([&] {
+            // Inactive, as in the menu while a level is played.
+            GameObject& shopObject = object("ItemShop", false);
+            shop = &shopObject.addComponent<ShopController>();
+            shop->shopItems.resize(kFirstOutfit + kOutfits);
+            for (int i = 0; i < kFirstOutfit + kOutfits; ++i) {
+                shop->GunArray.emplace_back(object(str("Preview", i), false));
+            }
+            for (int i = kFirstOutfit; i < kFirstOutfit + kOutfits; ++i) {
+                ShopItem& item = object(str("ShopItem", i), true, &shopObject.transform())
+                                     .addComponent<ShopItem>();
+                item.ItemIndex = i;
+                item._shopController = *shop;
+                shop->shopItems[static_cast<size_t>(i)] = item;
+            }
             registry = &engine.createObject("ReferenceManager").addComponent<ReferenceManager>();
             flow = &engine.createObject("GamePlayManager").addComponent<GamePlayManager>();
             winPanel = &engine.createObject("WinPanel");
@@ -87,6 +99,25 @@ protected:
             if (c.find(what) != std::string::npos) out.push_back(c);
         }
         return out;
+    }
+    static constexpr int kFirstOutfit = 12, kOutfits = 3;
+    Ref<ShopItem> outfit(int index) const { return shop->shopItems[static_cast<size_t>(index)]; }
+    // The outfits unlocked so far, read from the store; "equip" when the shop was refreshed.
+    std::vector<std::string> shopUnlocks() const {
+        std::vector<std::string> out;
+        for (int i = kFirstOutfit; i < kFirstOutfit + kOutfits; ++i) {
+            if (prefs.getInt(str("ShopItemUnlocked", i), 0) != 1) continue;
+            const bool refreshed = shop->GunArray[static_cast<size_t>(i)]->activeSelf();
+            out.push_back(str("ShopItem.SetItemUnlock ", i, refreshed ? " equip" : " quiet"));
+        }
+        return out;
+    }
+    void resetShop() {
+        for (int i = kFirstOutfit; i < kFirstOutfit + kOutfits; ++i) {
+            prefs.deleteKey(str("ShopItemUnlocked", i));
+            shop->GunArray[static_cast<size_t>(i)]->setActive(false);
+            shop->shopItems[static_cast<size_t>(i)]->IsUnlocked = false;
+        }
     }
     // Completes the pending rewarded video, as an ad manager does once it has been watched.
     void watchVideo() { profile->ActionVideo(true); }

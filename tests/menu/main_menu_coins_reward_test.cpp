@@ -50,7 +50,7 @@ TEST_F(MainMenuCoinsRewardTest, ThreeWatchedVideosPayTheAmountAndStartTheCountAg
     }
     EXPECT_EQ(ui.goldText->text, "600");
     EXPECT_EQ(ui.cashText->text, "600") << "both labels show the one balance";
-    EXPECT_EQ(storeRefreshes, 4);
+    EXPECT_EQ(storeRefreshes(), 4);
     EXPECT_EQ(profile->Xps(), 1) << "coins earned give no experience";
 }
 
@@ -79,7 +79,7 @@ TEST_F(MainMenuCoinsRewardTest, AFailedVideoSaysSoAndDoesNotCount) {
     EXPECT_EQ(dialogTitle->text, "Video Not Available");
     EXPECT_EQ(dialogMsg->text, "Check your internet connection and try again .");
     EXPECT_EQ(dialogButton->text, "OK");
-    EXPECT_EQ(storeRefreshes, 0);
+    EXPECT_EQ(storeRefreshes(), 0);
 }
 
 TEST_F(MainMenuCoinsRewardTest, OneRequestCompletedTwiceCountsOnce) {

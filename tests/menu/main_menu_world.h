@@ -21,7 +21,8 @@
 #include "level/game_world_fixture.h"
 #include "menu/dialog_box.h"
 #include "menu/main_menu_manager.h"
-#include "menu/menu_later_hooks.h"
+#include "menu/spooder_man_skin_handler.h"
+#include "menu/store_ui.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -177,13 +178,13 @@ inline MainMenuParts buildMainMenu(Engine& engine, const MainMenuShape& shape = 
 
 class MainMenuWorld : public ::testing::Test, public GameWorldFixture {
 protected:
-    MenuLaterInstances& menuLater = engine.addService<MenuLaterInstances>();
     DialogBox* dialog = nullptr;
     Text* dialogTitle = nullptr;
     Text* dialogMsg = nullptr;
     Text* dialogButton = nullptr;
     GameObject* upgradeParticle = nullptr;
-    int storeRefreshes = 0;
+    StoreUI* store = nullptr;  // refreshing it hides the primary network's banner
+    ReferenceManager* registry = nullptr;
     bool offerExists = true;
     MainMenuParts ui;
 
@@ -194,8 +195,6 @@ protected:
             level.RewardSring = str("+", 100 * (i + 1));
             profile->levelData.Levels.push_back(level);
         }
-        menuLater.storeUIRefresh = [this] { ++storeRefreshes; };
-        menuLater.spooderManSkinHandlerExists = [this] { return offerExists; };
         // Numbered, so that a test can tell which click sound the menu asked for.
         audio.sound->clickSounds.clear();
         for (int i = 0; i < 6; ++i) {
@@ -213,15 +212,19 @@ protected:
             dialog->ButtonTitle = *dialogButton;
             box.setActive(false);
 
-            ReferenceManager& registry =
-                engine.createObject("ReferenceManager").addComponent<ReferenceManager>();
+            registry = &engine.createObject("ReferenceManager").addComponent<ReferenceManager>();
+            GameObject& offer = engine.createObject("BonusLevelOffer");
+            registry->spooderManSkinHandler = offer.addComponent<SpooderManSkinHandler>();
+            offer.setActive(false);
+            store = &engine.createObject("StoreUI").addComponent<StoreUI>();
+            store->gameObject().setActive(false);
             GameObject& rider = engine.createObject("Rider");
             PlayerController& controller = rider.addComponent<PlayerController>();
             upgradeParticle = &engine.createObject("playerUpdateParticle", &rider.transform());
             upgradeParticle->setActive(false);
             controller.playerUpdateParticle = *upgradeParticle;
             rider.setActive(false);  // the rider waits for the level
-            registry.playerController = controller;
+            registry->playerController = controller;
         });
     }
     ~MainMenuWorld() override { HapticsController::isVibrations = true; }
@@ -229,7 +232,9 @@ protected:
     // The menu, created as the scene creates it; the stored values must be in place before.
     void makeMenu(MainMenuShape shape = {}) {
         if (!shape.dialog) shape.dialog = *dialog;
+        if (!offerExists) registry->spooderManSkinHandler = {};
         ui = buildMainMenu(engine, shape);
+        ui.menu->storeUI = *store;
     }
     MainMenuManager& menu() const { return *ui.menu; }
 
@@ -248,6 +253,9 @@ protected:
     std::vector<std::string> pulses() const { return linesStarting("Vibrate ", true); }
     std::vector<std::string> adCalls() const { return linesStarting("AdsManager.", true); }
     void clearFeedback() { laterCalls->clear(); }
+    int storeRefreshes() const {
+        return static_cast<int>(linesStarting("AdMob.HideBanner", true).size());
+    }
     bool musicTrackOn(int track) const {
         return audio.sound->Musics[static_cast<size_t>(track)]->activeSelf();
     }

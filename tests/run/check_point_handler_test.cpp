@@ -107,52 +107,6 @@ TEST_F(CheckPointHandlerTest, PaperPointThrowsAPizzaAtTheCustomerAndTicksTheBar)
     EXPECT_EQ(stackLook(), "PPP");  // nothing is paid before the pizza lands
 }
 
-TEST_F(CheckPointHandlerTest, PickUpZoneHandsOverToTheParcelOffer) {
-    makeRider(0);
-    Customer shop =
-        makeCustomer("Shop", {0, 0, 5}, {3, 1, 5}, 0, 0, ParcelType::SpecialBox, "ParcelPickUp");
-    CheckPointHandler* offeredBy = nullptr;
-    offer.acceptParcelScreen = [&](CheckPointHandler& h) { offeredBy = &h; };
-    laterCalls->clear();
-
-    enter(shop);
-
-    EXPECT_EQ(offeredBy, handler);
-    EXPECT_FALSE(shop.collider->enabled());
-    EXPECT_TRUE(shop.zone->activeSelf());
-    EXPECT_EQ(handler->pickablePoint.get(), shop.zone);
-    EXPECT_TRUE(carrierAnimator->getBool("Idle"));
-    EXPECT_EQ(*laterCalls, (std::vector<std::string>{"Vibrate 6"}));
-}
-
-TEST_F(CheckPointHandlerTest, ReceiverZoneStartsTheReceiverWithItsCustomer) {
-    makeRider(0);
-    Customer receiver = makeCustomer("Receiver", {0, 0, 5}, {3, 1, 5}, 1, 1, ParcelType::SpecialBox,
-                                     "ParcelReceiver");
-    CheckPoints* received = nullptr;
-    offer.receiver = [&](CheckPointHandler&, CheckPoints& p) { received = &p; };
-    laterCalls->clear();
-
-    enter(receiver);
-
-    EXPECT_EQ(received, receiver.point);
-    EXPECT_FALSE(receiver.collider->enabled());
-    EXPECT_EQ(*laterCalls, (std::vector<std::string>{"Vibrate 6"}));
-}
-
-TEST_F(CheckPointHandlerTest, WithoutTheParcelOfferPickUpAndReceiverZonesOnlyLog) {
-    makeRider(0);
-    Customer shop =
-        makeCustomer("Shop", {0, 0, 5}, {3, 1, 5}, 0, 0, ParcelType::SpecialBox, "ParcelPickUp");
-    Customer receiver = makeCustomer("Receiver", {0, 0, 9}, {3, 1, 9}, 1, 1, ParcelType::SpecialBox,
-                                     "ParcelReceiver");
-    enter(shop);
-    enter(receiver);
-    EXPECT_EQ(logLines.count("no parcel offer"), 2);
-    EXPECT_FALSE(shop.collider->enabled());
-    EXPECT_FALSE(receiver.collider->enabled());
-}
-
 struct CashZoneCase {
     const char* tag;
     bool burst;

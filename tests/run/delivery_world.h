@@ -23,7 +23,6 @@
 #include "run/emoji_handler.h"
 #include "run/later_hooks.h"
 #include "run/level_script.h"
-#include "run/parcel_offer_hooks.h"
 #include "run/parcel_projectile.h"
 #include "run/parcel_script.h"
 #include "run/player_controller.h"
@@ -58,7 +57,6 @@ inline AnimatorController parameters(const std::string& name, std::vector<std::s
 class DeliveryWorld : public ::testing::Test, public GameWorldFixture {
 protected:
     PhysicsWorld& physics = engine.addService<PhysicsWorld>(engine.log());
-    ParcelOfferLaterInstances& offer = engine.addService<ParcelOfferLaterInstances>();
 
     ReferenceManager* registry = nullptr;
     GameObject* rider = nullptr;

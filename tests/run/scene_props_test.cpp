@@ -4,9 +4,10 @@
 
 #include <cmath>
 
+#include "menu/shop_controller.h"
+#include "menu/shop_item.h"
 #include "platform/engine/engine_fixture.h"
 #include "platform/world/mesh_renderer.h"
-#include "run/content_hooks.h"
 #include "run/heli_rotor_controller.h"
 #include "run/id_and_type_setter.h"
 #include "run/jhoom.h"
@@ -136,28 +137,35 @@ TEST_F(ScenePropsTest, OffImageHidesItselfAfterItsShowTimeEachTimeItIsShown) {
     EXPECT_FALSE(picture->activeSelf());
 }
 
-TEST_F(ScenePropsTest, ShopSettersReachTheShopEachActivationAndEveryFrame) {
-    auto& later = engine.addService<ContentLaterInstances>();
-    std::vector<std::pair<std::string, MyItems>> typed;
-    int numbered = 0;
-    later.shopItemsSetType = [&](GameObject& root, MyItems kind) {
-        typed.emplace_back(root.name(), kind);
-    };
-    later.shopControllerNumberItems = [&](ShopController&) { ++numbered; };
-
+TEST_F(ScenePropsTest, ShopSettersTypeTheTabsItemsOnActivationAndNumberTheShopEveryFrame) {
     GameObject* tab = nullptr;
+    ShopController* shop = nullptr;
+    std::vector<ShopItem*> items;
     engine.build([&] {
         tab = &engine.createObject("BikesTab");
         tab->addComponent<IDAndTypeSetter>().item = MyItems::Secondary;
-        // The shop's own object stands in for the shop here; only its identity matters.
-        engine.createObject("ShopPanel").addComponent<MainSetter>();
+        GameObject& panel = engine.createObject("ShopPanel");
+        shop = &panel.addComponent<ShopController>();
+        panel.addComponent<MainSetter>().controller = *shop;
+        for (int i = 0; i < 3; ++i) {
+            ShopItem& item =
+                engine.createObject(str("Item", i), &tab->transform()).addComponent<ShopItem>();
+            item.ItemIndex = 7;  // stale numbers, as after reordering a scene
+            items.push_back(&item);
+        }
+        shop->shopItems = {Ref<ShopItem>(items[2]), Ref<ShopItem>(items[0]),
+                           Ref<ShopItem>(items[1])};
     });
-    driver.frames(3);
+    driver.frames(1);
+    for (ShopItem* item : items) EXPECT_EQ(item->itemType, MyItems::Secondary);
+    EXPECT_EQ(items[2]->ItemIndex, 0);
+    EXPECT_EQ(items[0]->ItemIndex, 1);
+    EXPECT_EQ(items[1]->ItemIndex, 2);
+
+    items[0]->itemType = MyItems::Primary;
     tab->setActive(false);
     tab->setActive(true);
-    ASSERT_EQ(typed.size(), 2u);
-    EXPECT_EQ(typed[0], std::pair(std::string("BikesTab"), MyItems::Secondary));
-    EXPECT_EQ(numbered, 0);  // no shop set: nothing to number
+    EXPECT_EQ(items[0]->itemType, MyItems::Secondary);
 }
 
 }  // namespace

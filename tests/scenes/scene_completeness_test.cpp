@@ -36,8 +36,6 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string> kNotPlaced = {
     {"ParcelProjectile", "the thrown pizza: spawned from the rider's projectile template"},
     {"DeathPrefabHandler", "the wreck: spawned from the rider's crash template"},
-    {"IDAndTypeSetter", "the item shop's list sets it up; that screen is not built yet"},
-    {"MainSetter", "the item shop's list sets it up; that screen is not built yet"},
     {"PlayerBullet", "the player's missile: spawned from the rider's gun's missile template"},
     {"MizzileHitEffect", "on the player's missile: spawned from the gun's missile template"},
     {"Projectile", "the missile's arc flight: spawned from the gun's missile template"},

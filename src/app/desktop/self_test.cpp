@@ -176,6 +176,28 @@ public:
         return true;
     }
 
+    // The store screen: the item shop's first item and the first pack are drawn.
+    void store(ScriptedRun& run) {
+        const bool opened = run.runUntil([&] { return run.shows(kStartButton); }, 30) &&
+                            run.click("OnShopButton") &&
+                            run.runUntil([&] { return run.shows("ShopItem0"); }, 5);
+        report_.check(opened, "the store button opens the item shop and the packs");
+        if (!opened) return;
+        run.runFor(0.5);
+        CapturedFrame frame;
+        std::string why;
+        if (!run.capture(frame, why)) {
+            report_.check(false, "reading the store's pixels: " + why);
+            return;
+        }
+        save(run, frame, "store");
+        for (const char* name : {"ShopItem0", "Gold_1"}) {
+            std::string detail;
+            const bool drawn = elementDrawn(run, frame, name, 0.3f, 50, detail);
+            report_.check(drawn, std::string(name) + " is drawn (" + detail + ")");
+        }
+    }
+
     // The armory, opened with a mouse click: its screen, and the weapon model turning in the
     // see-through top of it.
     void armory(ScriptedRun& run) {
@@ -416,6 +438,12 @@ private:
     Report& report_;
 };
 
+// Before level indices 2, 5 and 8 the start button opens the bonus-level skin offer first.
+bool skipBonusOffer(ScriptedRun& run) {
+    run.runFor(0.1);
+    return !run.shows("Skip") || run.click("Skip");
+}
+
 // Levels whose routes cross traffic, trains first (a train across the road is hard to miss),
 // for a crash.
 std::vector<int> levelsWithTraffic(const content::Content& content) {
@@ -471,6 +499,10 @@ int runSelfTest(const DesktopOptions& options) {
             test.armory(run);
         }
     }
+    if (!report.failed()) {
+        ScriptedRun run(*content, options.seed);
+        if (run.start(kWindowWidth, kWindowHeight, why)) test.store(run);
+    }
     // Levels with traffic, ridden without ever letting go, until one ends in a crash: for the
     // fail panel.
     bool crashed = panels.count("fail") != 0;
@@ -480,6 +512,7 @@ int runSelfTest(const DesktopOptions& options) {
         if (!run.start(kWindowWidth, kWindowHeight, why)) break;
         run.chooseLevel(level);
         if (run.runUntil([&] { return run.shows(kStartButton); }, 30) && run.click(kStartButton) &&
+            skipBonusOffer(run) &&
             run.runUntil([&] { return run.shows(app::kHoldAreaName); }, 15) &&
             run.holdFinger(app::kHoldAreaName)) {
             crashed = test.toTheEnd(run, 240, true) == "fail";

@@ -76,9 +76,20 @@ void fireWhenReady(Session& s) {
 RideOutcome rideOnce(Session& session, std::vector<double>& crashes, std::ostream& out) {
     HeadlessDriver& driver = session.driver();
     const int fps = 60;
-    if (!press(session, "TapToStart") || !finger(session, CommandKind::Hold))
-        return RideOutcome::Stuck;
+    if (!press(session, "TapToStart")) return RideOutcome::Stuck;
+    if (visible(session, "Skip")) {
+        out << "          bonus-level skin offer: skipped\n";
+        if (!press(session, "Skip")) return RideOutcome::Stuck;
+    }
+    if (!finger(session, CommandKind::Hold)) return RideOutcome::Stuck;
+    // The demo watches no videos: the parcel shop's offer is turned down.
+    auto declineParcels = [&] {
+        if (!visible(session, "parcelScreen")) return;
+        out << "          parcel shop: no thanks\n";
+        press(session, "ParcelOfferCard/No");
+    };
     auto over = [&] {
+        declineParcels();
         fireWhenReady(session);
         return visible(session, "WinPanel") || visible(session, "GameFailPanel") ||
                visible(session, "rateUsPanel");

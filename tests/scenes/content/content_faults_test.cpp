@@ -276,6 +276,12 @@ const FaultCase kCases[] = {
      {set("store.json", "/Packs/1/PriceID", "Cash")},
      {"content/store.json: /Packs/1/PriceID: must be Ad: pressing a pack priced in Cash or "
       "Gold does nothing"}},
+    {"PackIdAddressingNoStoreEntry",
+     {set("store.json", "/Packs/13/ID", 14)},
+     {"content/store.json: /Packs/13/ID: must be below the number of packs (14)"}},
+    {"TwoPacksOnOneStoreEntry",
+     {set("store.json", "/Packs/13/ID", 0)},
+     {"content/store.json: /Packs/13/ID: 0 is the entry of /Packs/0 already"}},
     {"TwoPacksOfOneType",
      {set("store.json", "/Packs/1/Type", "Gold_1")},
      {"content/store.json: /Packs/1/Type: Gold_1 is sold by /Packs/0 already"}},
