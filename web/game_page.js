@@ -134,6 +134,14 @@
   window.addEventListener('pagehide', () => setPaused(true));
   window.addEventListener('pageshow', (event) => { if (event.persisted) setPaused(false); });
 
+  // ---- the connection: the game's no-internet panel follows the page's
+
+  function setOnline(online) {
+    if (game) game._bc_set_online(online ? 1 : 0);
+  }
+  window.addEventListener('online', () => setOnline(true));
+  window.addEventListener('offline', () => setOnline(false));
+
   // ---- audio: the game's mix, pulled a chunk at a time and queued a little ahead
 
   // The mix is made at this rate whatever the device's: an AudioBuffer of another rate than
@@ -345,6 +353,8 @@
       showStatus('The game could not start.\nSee the browser console for why.');
       return;
     }
+    // Before the first frame, so that the start-up already sees how the page is connected.
+    setOnline(navigator.onLine);
     requestAnimationFrame(frame);
   }, (error) => {
     failed = true;

@@ -2,6 +2,7 @@
 
 #include "audio/sound_controller.h"
 #include "platform/engine/engine.h"
+#include "services/firebasecall.h"
 
 namespace bc {
 
@@ -20,9 +21,16 @@ bool ShowRewardedAdThroughMediation(Engine& engine) {
     return true;
 }
 
-bool EventAnalyticsSwitchedOn(Engine& engine) {
+bool EventAnalyticsSwitchedOn(Engine& /*engine*/) {
+    const Ref<firebasecall>& backend = firebasecall::Instance;
+    return backend && backend->firebaseInitialized;
+}
+
+bool SetInterstialAdPresent(Engine& engine) {
     auto* s = standIns(engine);
-    return s && s->firebaseInitialized && s->firebaseInitialized();
+    if (!s || !s->adMobSetInterstialAdPresent) return false;
+    s->adMobSetInterstialAdPresent();
+    return true;
 }
 
 bool ApplyVolumesToSoundController(Engine& /*engine*/, float music, float effects) {

@@ -9,7 +9,7 @@ namespace bc::desktop {
 
 const char* const kDesktopUsage =
     "usage: brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]\n"
-    "                            [--events FILE] [--log FILE]\n"
+    "                            [--events FILE] [--log FILE] [--offline]\n"
     "       brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]\n"
     "       brindlecourt-desktop --bench SECONDS [--content DIR]\n";
 
@@ -80,6 +80,8 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
         } else if (a == "--log") {
             if (!value(v)) return false;
             o.logFile = v;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--screenshots") {
             if (!value(v)) return false;
             o.screenshots = v;

@@ -2,14 +2,15 @@
 // The command line of the desktop program:
 //
 //   brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]
-//                        [--events FILE] [--log FILE]
+//                        [--events FILE] [--log FILE] [--offline]
 //   brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]
 //   brindlecourt-desktop --bench SECONDS [--content DIR]
 //
 // Play opens a window. The self-test runs headless (SDL's offscreen driver unless another is
 // set), plays the first level on a fresh profile of its own, checks the picture and writes
 // screenshots; --docs also copies them there. The bench rides the largest level and reports
-// frame times. Exit codes: 0 done, 1 failed, 2 a bad command line.
+// frame times. The window plays on a device that is online unless --offline says it is not.
+// Exit codes: 0 done, 1 failed, 2 a bad command line.
 
 #include <filesystem>
 #include <optional>
@@ -30,6 +31,7 @@ struct DesktopOptions {
     std::filesystem::path screenshots = "build/screenshots";
     std::optional<std::filesystem::path> docs;
     double benchSeconds = 0;
+    bool offline = false;
 };
 
 inline constexpr int kDone = 0, kFailed = 1, kBadUsage = 2;

@@ -11,6 +11,7 @@
 #include "app/desktop/window_events.h"
 #include "app/view/front_end_input.h"
 #include "app/view/presenter.h"
+#include "platform/sdk/device_platform_sandbox.h"
 #include "platform/sdk/event_log.h"
 
 namespace bc::desktop {
@@ -75,6 +76,8 @@ int runPlay(const DesktopOptions& options) {
         std::cerr << host.error() << "\n";
         return kFailed;
     }
+    // Before the first frame, so that the start-up already sees the device offline.
+    if (options.offline) host.engine().service<DevicePlatformSandbox>()->setOnline(false);
     if (options.eventsFile) {
         eventsFile = std::make_unique<std::ofstream>(*options.eventsFile);
         if (!*eventsFile) {

@@ -198,6 +198,11 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     const content::Content& gameContent = *loaded.content;
+    // What the outside world answers from the very first frame.
+    if (!session.runBeforeStart(script)) {
+        err << session.error() << "\n";
+        return kBadUsage;
+    }
     if (!session.boot([&](Engine& e) { scenes::registerGameScenes(e, gameContent); })) {
         err << session.error() << "\n";
         return kFailed;

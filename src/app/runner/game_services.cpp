@@ -6,9 +6,15 @@
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/attribution_sandbox.h"
+#include "platform/sdk/backend_sandbox.h"
+#include "platform/sdk/consent_sandbox.h"
+#include "platform/sdk/crash_reporting.h"
+#include "platform/sdk/device_platform_sandbox.h"
 #include "platform/sdk/event_analytics_sandbox.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/game_analytics_sandbox.h"
+#include "platform/sdk/publisher_plugin_sandbox.h"
+#include "platform/sdk/review_sandbox.h"
 #include "platform/ui/event_system.h"
 #include "platform/world/camera_registry.h"
 
@@ -27,6 +33,12 @@ GameServices addGameServices(Engine& engine, std::unique_ptr<PreferenceBackend> 
     engine.addService<EventAnalyticsSandbox>(events);
     engine.addService<GameAnalyticsSandbox>(events);
     engine.addService<AttributionSandbox>(events);
+    engine.addService<DevicePlatformSandbox>(events);
+    engine.addService<BackendSandbox>(events, engine.time());
+    engine.addService<CrashReportingSandbox>(events);
+    engine.addService<ReviewSandbox>(events, engine.time());
+    engine.addService<ConsentSandbox>(events, engine.time());
+    engine.addService<PublisherPluginSandbox>(events);
     PreferenceStore& prefs = engine.addService<PreferenceStore>(std::move(preferences), log);
     return {input, events, prefs};
 }

@@ -23,7 +23,13 @@ enum class CommandKind {
     Offline,     // offline
     Online,      // online
     Dump,        // dump prefs|screen|events
-    Quit,        // quit
+    // The outside world's answers, best set before the first frame (see isBeforeStart).
+    Remote,        // remote IsAppOpen true|false
+    Fetch,         // fetch success|throttled|error|invalid|pending|canceled
+    Backend,       // backend available|unavailable
+    Consent,       // consent undetermined|not-required|required|obtained
+    ConsentFails,  // consent-fails update|load|show|none
+    Quit,          // quit
 };
 
 struct ScriptCommand {
@@ -43,5 +49,9 @@ struct ParsedScript {
 constexpr double kDefaultWaitUntilTimeout = 30.0;
 
 ParsedScript parseScript(std::string_view text);
+
+// Commands that set what the outside world answers (reachability, remote values, the fetch
+// outcome, the backend's dependencies, consent). Leading ones run before the game starts.
+bool isBeforeStart(CommandKind kind);
 
 }  // namespace bc::app

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/runner/outside_world.h"
 #include "app/runner/script.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
@@ -48,8 +49,11 @@ public:
     bool boot(const SceneRegistrar& registerScenes);
 
     // Carries out one command; false (with `error()` set to "line N: ...") when it fails.
+    // Before `boot` only the before-start commands are taken (see isBeforeStart).
     bool run(const ScriptCommand& command);
     bool runAll(const ParsedScript& script);
+    // Runs the script's leading before-start commands and drops them from it.
+    bool runBeforeStart(ParsedScript& script);
 
     const std::string& error() const { return error_; }
     bool quit() const { return engine_.hasQuit(); }
@@ -76,7 +80,8 @@ private:
     std::unique_ptr<UiDriver> ui_;
     std::string error_;
     std::string adPolicy_ = "manual";
-    bool online_ = true;
+    OutsideWorld world_;
+    bool booted_ = false;
 };
 
 }  // namespace bc::app

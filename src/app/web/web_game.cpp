@@ -7,6 +7,7 @@
 #include "app/web/game_state_json.h"
 #include "app/web/safe_address.h"
 #include "platform/input/input.h"
+#include "platform/sdk/device_platform_sandbox.h"
 #include "platform/sdk/event_log.h"
 
 namespace bc::web {
@@ -97,6 +98,11 @@ void WebGame::setPaused(bool paused) {
     // press of a finger it still thinks is down would be dropped.
     if (paused) input_->cancelAll();
     host_.engine().setApplicationPaused(paused);
+}
+
+void WebGame::setOnline(bool online) {
+    if (!host_.booted()) return;
+    if (auto* device = host_.engine().service<DevicePlatformSandbox>()) device->setOnline(online);
 }
 
 std::span<const float> WebGame::pullAudio(int frames) {

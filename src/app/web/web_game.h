@@ -65,6 +65,9 @@ public:
     // held pointer is let go.
     void setPaused(bool paused);
 
+    // The page's connection (navigator.onLine and its online and offline events).
+    void setOnline(bool online);
+
     // The next `frames` frames of the mix, SynthMixer::kChannels samples each; valid until the
     // next call. Asking for fewer than one frame gives an empty span.
     std::span<const float> pullAudio(int frames);
