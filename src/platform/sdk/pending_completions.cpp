@@ -9,15 +9,15 @@ namespace bc {
 void PendingCompletions::after(double seconds, std::function<void()> completion) {
     // Never due in the frame that queued it, even with a zero delay.
     const double due = time_.unscaledTimeExact() + std::max(seconds, 0.0);
-    pending_.push_back({due, nextOrder_++, std::move(completion)});
+    pending_.push_back({due, time_.frameCount(), nextOrder_++, std::move(completion)});
 }
 
 void PendingCompletions::deliverDue() {
     const double now = time_.unscaledTimeExact();
-    const long long queuedBefore = nextOrder_;
+    const int64_t frame = time_.frameCount();
     std::vector<Pending> due;
     auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) {
-        return !(p.due <= now && p.order < queuedBefore);
+        return !(p.due <= now && p.frame < frame);
     });
     std::move(split, pending_.end(), std::back_inserter(due));
     pending_.erase(split, pending_.end());
