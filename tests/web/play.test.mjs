@@ -379,3 +379,18 @@ test('hiding the page lets go of a held finger, and a new touch rides again', as
   await again();
   assert.deepEqual(problems, []);
 });
+
+test('losing the connection brings up the no-internet panel; OK takes it away once back', async (t) => {
+  const { page, context, problems } = await openGame(t);
+  await waitFor(page, 'the menu', (s) => element(s, START_BUTTON));
+  const panelUp = (s) => s.panels.includes('noInternetPanel');
+  await context.setOffline(true);  // the page's offline event
+  await waitFor(page, 'the no-internet panel', panelUp);
+  await shot(page, 'no-internet');
+  await context.setOffline(false);
+  await page.waitForFunction(() => navigator.onLine);
+  assert.ok(panelUp(await state(page)), 'the panel stays until OK');
+  await tap(page, 'OnOkInternetConnectionPanel');
+  await waitFor(page, 'the panel to close', (s) => !panelUp(s));
+  assert.deepEqual(problems, []);
+});
