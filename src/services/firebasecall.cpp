@@ -19,7 +19,7 @@ void firebasecall::Awake() {
         return;
     }
     Ref<firebasecall> self(*this);
-    backend->CheckAndFixDependenciesAsync([self](DependencyStatus status) {
+    backend->checkAndFixDependencies([self](DependencyStatus status) {
         if (!self) return;
         self->dependencyStatus = status;
         if (status == DependencyStatus::Available) {
@@ -40,11 +40,11 @@ void firebasecall::InitializeFirebase() {
     firebaseInitialized = true;
 
     BackendSdk& backend = *engine().service<BackendSdk>();
-    backend.DefaultInstance();
+    backend.defaultInstance();
     if (analytics) analytics->logEvent(kEventLevelStart);
 
     Ref<firebasecall> self(*this);
-    backend.SetDefaultsAsync({{kIsAppOpenKey, kIsAppOpenDefault}}, [self] {
+    backend.setDefaults({{kIsAppOpenKey, kIsAppOpenDefault}}, [self] {
         if (!self) return;
         self->FetchDataAsync();
         if (auto* crashes = self->engine().service<CrashReporting>())
@@ -67,7 +67,7 @@ void firebasecall::FetchDataAsync() {
     log().info("Fetching data...");
     Ref<firebasecall> self(*this);
     // Zero cache expiration: every start asks the service for fresh values.
-    engine().service<BackendSdk>()->FetchAsync(0.0, [self](TaskEnd end) {
+    engine().service<BackendSdk>()->fetch(0.0, [self](TaskEnd end) {
         if (self) self->FetchComplete(end);
     });
 }
@@ -85,12 +85,12 @@ void firebasecall::FetchComplete(TaskEnd end) {
             break;
     }
     BackendSdk& backend = *engine().service<BackendSdk>();
-    const ConfigInfo info = backend.Info();
+    const ConfigInfo info = backend.info();
     switch (info.lastFetchStatus) {
         case LastFetchStatus::Success: {
             Ref<firebasecall> self(*this);
             const double fetchTime = info.fetchTime;
-            backend.ActivateAsync([self, fetchTime] {
+            backend.activate([self, fetchTime] {
                 if (!self) return;
                 self->log().info(
                     str("Remote data loaded and ready (last fetch time ", fetchTime, ")."));
@@ -118,7 +118,7 @@ void firebasecall::FetchComplete(TaskEnd end) {
 
 void firebasecall::ApplyRemoteValues() {
     log().info("Current Data:");
-    GlobalConstant::IsAppOpen = engine().service<BackendSdk>()->GetBooleanValue(kIsAppOpenKey);
+    GlobalConstant::IsAppOpen = engine().service<BackendSdk>()->getBooleanValue(kIsAppOpenKey);
 }
 
 }  // namespace bc

@@ -31,13 +31,13 @@ struct ReviewStep {
 
 std::shared_ptr<ReviewStep> requestFlow(ReviewClient& client) {
     auto step = std::make_shared<ReviewStep>();
-    client.RequestReviewFlow([step](int error, ReviewInfo info) { *step = {true, error, info}; });
+    client.requestReviewFlow([step](int error, ReviewInfo info) { *step = {true, error, info}; });
     return step;
 }
 
 std::shared_ptr<ReviewStep> launchFlow(ReviewClient& client, const ReviewInfo& info) {
     auto step = std::make_shared<ReviewStep>();
-    client.LaunchReviewFlow(info, [step](int error) {
+    client.launchReviewFlow(info, [step](int error) {
         step->done = true;
         step->error = error;
     });
@@ -58,7 +58,7 @@ void InAppReview::ReviewSucceeded() {
 Routine InAppReview::RequestReview() {
     auto* service = engine().service<ReviewService>();
     if (!service) co_return;
-    _reviewManager = service->CreateClient();
+    _reviewManager = service->createClient();
     const std::shared_ptr<ReviewClient> client = _reviewManager;
 
     const std::shared_ptr<ReviewStep> request = requestFlow(*client);

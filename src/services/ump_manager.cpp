@@ -7,7 +7,7 @@ namespace bc {
 namespace {
 
 void logFormError(Log& log, const char* step, const FormError& error) {
-    log.error(str("UmpManager: ", step, " failed (", error.ErrorCode, "): ", error.Message));
+    log.error(str("UmpManager: ", step, " failed (", error.errorCode, "): ", error.message));
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ void UmpManager::Start() {
     request.consentDebugSettings.debugGeography = DebugGeography::EEA;
     request.consentDebugSettings.testDeviceHashedIds = {"", testDeviceHashedId};
     Ref<UmpManager> self(*this);
-    sdk->Update(request, [self](std::optional<FormError> error) {
+    sdk->update(request, [self](std::optional<FormError> error) {
         if (self) self->OnConsentInfoUpdated(std::move(error));
     });
 }
@@ -33,12 +33,12 @@ void UmpManager::OnConsentInfoUpdated(std::optional<FormError> error) {
         logFormError(log(), "consent update", *error);
         return;
     }
-    if (engine().service<ConsentSdk>()->IsConsentFormAvailable()) LoadForm();
+    if (engine().service<ConsentSdk>()->isConsentFormAvailable()) LoadForm();
 }
 
 void UmpManager::LoadForm() {
     Ref<UmpManager> self(*this);
-    engine().service<ConsentSdk>()->LoadConsentForm(
+    engine().service<ConsentSdk>()->loadConsentForm(
         [self](std::optional<ConsentForm> form, std::optional<FormError> error) {
             if (self) self->OnLoadConsentForm(form, std::move(error));
         });
@@ -53,9 +53,9 @@ void UmpManager::OnLoadConsentForm(std::optional<ConsentForm> form,
     }
     _consentForm = form;
     ConsentSdk& sdk = *engine().service<ConsentSdk>();
-    if (sdk.GetConsentStatus() != ConsentStatus::Required) return;
+    if (sdk.consentStatus() != ConsentStatus::Required) return;
     Ref<UmpManager> self(*this);
-    sdk.Show(*_consentForm, [self](std::optional<FormError> showError) {
+    sdk.show(*_consentForm, [self](std::optional<FormError> showError) {
         if (self) self->OnShowForm(std::move(showError));
     });
 }

@@ -36,7 +36,7 @@ bool fetchOutcomeFromName(std::string_view name, FetchOutcome& outcome) {
     return valueIn(kOutcomes, name, outcome);
 }
 
-void BackendSandbox::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+void BackendSandbox::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
     log_.record(kSdk, "check_dependencies");
     const DependencyStatus status = dependencyStatus_;
     async_.after(kCheckSeconds, [this, status, done = std::move(done)] {
@@ -45,11 +45,11 @@ void BackendSandbox::CheckAndFixDependenciesAsync(std::function<void(DependencyS
     });
 }
 
-void BackendSandbox::DefaultInstance() {
+void BackendSandbox::defaultInstance() {
     log_.record(kSdk, "default_instance");
 }
 
-void BackendSandbox::SetDefaultsAsync(const RemoteDefaults& defaults, std::function<void()> done) {
+void BackendSandbox::setDefaults(const RemoteDefaults& defaults, std::function<void()> done) {
     std::vector<EventArgument> arguments;
     for (const auto& [key, value] : defaults) {
         defaults_[key] = value;
@@ -59,7 +59,7 @@ void BackendSandbox::SetDefaultsAsync(const RemoteDefaults& defaults, std::funct
     async_.after(kStepSeconds, std::move(done));
 }
 
-void BackendSandbox::FetchAsync(double cacheExpirationSeconds, std::function<void(TaskEnd)> done) {
+void BackendSandbox::fetch(double cacheExpirationSeconds, std::function<void(TaskEnd)> done) {
     log_.record(kSdk, "fetch", {arg("cache_expiration", cacheExpirationSeconds)});
     // The outcome is the one chosen when the request leaves, as with a real service.
     const FetchOutcome outcome = fetchOutcome_;
@@ -103,14 +103,14 @@ void BackendSandbox::FetchAsync(double cacheExpirationSeconds, std::function<voi
     });
 }
 
-ConfigInfo BackendSandbox::Info() {
+ConfigInfo BackendSandbox::info() {
     log_.record(kSdk, "config_info",
                 {arg("last_fetch_status", static_cast<int>(info_.lastFetchStatus)),
                  arg("failure_reason", static_cast<int>(info_.lastFetchFailureReason))});
     return info_;
 }
 
-void BackendSandbox::ActivateAsync(std::function<void()> done) {
+void BackendSandbox::activate(std::function<void()> done) {
     log_.record(kSdk, "activate");
     async_.after(kStepSeconds, [this, done = std::move(done)] {
         for (const auto& [key, value] : fetched_) active_[key] = value;
@@ -118,7 +118,7 @@ void BackendSandbox::ActivateAsync(std::function<void()> done) {
     });
 }
 
-bool BackendSandbox::GetBooleanValue(std::string_view key) {
+bool BackendSandbox::getBooleanValue(std::string_view key) {
     bool value = false;
     if (auto it = active_.find(key); it != active_.end()) {
         value = it->second;

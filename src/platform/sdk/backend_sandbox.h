@@ -27,13 +27,13 @@ public:
 
     BackendSandbox(EventLog& log, const Time& time) : log_(log), time_(time), async_(time) {}
 
-    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override;
-    void DefaultInstance() override;
-    void SetDefaultsAsync(const RemoteDefaults& defaults, std::function<void()> done) override;
-    void FetchAsync(double cacheExpirationSeconds, std::function<void(TaskEnd)> done) override;
-    ConfigInfo Info() override;
-    void ActivateAsync(std::function<void()> done) override;
-    bool GetBooleanValue(std::string_view key) override;
+    void checkAndFixDependencies(std::function<void(DependencyStatus)> done) override;
+    void defaultInstance() override;
+    void setDefaults(const RemoteDefaults& defaults, std::function<void()> done) override;
+    void fetch(double cacheExpirationSeconds, std::function<void(TaskEnd)> done) override;
+    ConfigInfo info() override;
+    void activate(std::function<void()> done) override;
+    bool getBooleanValue(std::string_view key) override;
 
     void frameStart() override { async_.deliverDue(); }
 

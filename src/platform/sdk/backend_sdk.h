@@ -42,14 +42,14 @@ using RemoteDefaults = std::vector<std::pair<std::string, bool>>;
 
 class BackendSdk : public EngineSystem {
 public:
-    virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) = 0;
-    virtual void DefaultInstance() = 0;
+    virtual void checkAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
+    virtual void defaultInstance() = 0;
 
-    virtual void SetDefaultsAsync(const RemoteDefaults& defaults, std::function<void()> done) = 0;
-    virtual void FetchAsync(double cacheExpirationSeconds, std::function<void(TaskEnd)> done) = 0;
-    virtual ConfigInfo Info() = 0;
-    virtual void ActivateAsync(std::function<void()> done) = 0;
-    virtual bool GetBooleanValue(std::string_view key) = 0;
+    virtual void setDefaults(const RemoteDefaults& defaults, std::function<void()> done) = 0;
+    virtual void fetch(double cacheExpirationSeconds, std::function<void(TaskEnd)> done) = 0;
+    virtual ConfigInfo info() = 0;
+    virtual void activate(std::function<void()> done) = 0;
+    virtual bool getBooleanValue(std::string_view key) = 0;
 };
 
 }  // namespace bc

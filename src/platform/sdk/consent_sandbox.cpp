@@ -45,7 +45,7 @@ std::optional<FormError> ConsentSandbox::errorFor(ConsentStep step) const {
     return FormError{static_cast<int>(step) + 1, std::string(stepName(step)) + " failed"};
 }
 
-void ConsentSandbox::Update(const ConsentRequestParameters& request,
+void ConsentSandbox::update(const ConsentRequestParameters& request,
                             std::function<void(std::optional<FormError>)> done) {
     const auto& debug = request.consentDebugSettings;
     log_.record(kSdk, "update",
@@ -55,22 +55,22 @@ void ConsentSandbox::Update(const ConsentRequestParameters& request,
     auto error = errorFor(ConsentStep::Update);
     async_.after(kStepSeconds, [this, error, done = std::move(done)] {
         if (!error) status_ = statusAfterUpdate_;
-        log_.record(kSdk, "updated", {arg("error", error ? error->Message : std::string())});
+        log_.record(kSdk, "updated", {arg("error", error ? error->message : std::string())});
         done(error);
     });
 }
 
-bool ConsentSandbox::IsConsentFormAvailable() {
+bool ConsentSandbox::isConsentFormAvailable() {
     log_.record(kSdk, "is_form_available", {arg("available", formAvailable_)});
     return formAvailable_;
 }
 
-void ConsentSandbox::LoadConsentForm(
+void ConsentSandbox::loadConsentForm(
     std::function<void(std::optional<ConsentForm>, std::optional<FormError>)> done) {
     log_.record(kSdk, "load_form");
     auto error = errorFor(ConsentStep::Load);
     async_.after(kStepSeconds, [this, error, done = std::move(done)] {
-        log_.record(kSdk, "form_loaded", {arg("error", error ? error->Message : std::string())});
+        log_.record(kSdk, "form_loaded", {arg("error", error ? error->message : std::string())});
         if (error) {
             done(std::nullopt, error);
         } else {
@@ -79,18 +79,18 @@ void ConsentSandbox::LoadConsentForm(
     });
 }
 
-ConsentStatus ConsentSandbox::GetConsentStatus() {
+ConsentStatus ConsentSandbox::consentStatus() {
     log_.record(kSdk, "consent_status", {arg("status", consentStatusName(status_))});
     return status_;
 }
 
-void ConsentSandbox::Show(const ConsentForm& form,
+void ConsentSandbox::show(const ConsentForm& form,
                           std::function<void(std::optional<FormError>)> done) {
     log_.record(kSdk, "show_form", {arg("form", form.id)});
     auto error = errorFor(ConsentStep::Show);
     async_.after(kShowSeconds, [this, error, done = std::move(done)] {
         if (!error) status_ = ConsentStatus::Obtained;
-        log_.record(kSdk, "form_closed", {arg("error", error ? error->Message : std::string())});
+        log_.record(kSdk, "form_closed", {arg("error", error ? error->message : std::string())});
         done(error);
     });
 }

@@ -20,13 +20,13 @@ public:
 
     ConsentSandbox(EventLog& log, const Time& time) : log_(log), async_(time) {}
 
-    void Update(const ConsentRequestParameters& request,
+    void update(const ConsentRequestParameters& request,
                 std::function<void(std::optional<FormError>)> done) override;
-    bool IsConsentFormAvailable() override;
-    void LoadConsentForm(
+    bool isConsentFormAvailable() override;
+    void loadConsentForm(
         std::function<void(std::optional<ConsentForm>, std::optional<FormError>)> done) override;
-    ConsentStatus GetConsentStatus() override;
-    void Show(const ConsentForm& form, std::function<void(std::optional<FormError>)> done) override;
+    ConsentStatus consentStatus() override;
+    void show(const ConsentForm& form, std::function<void(std::optional<FormError>)> done) override;
 
     void frameStart() override { async_.deliverDue(); }
 

@@ -27,8 +27,8 @@ struct ConsentRequestParameters {
 };
 
 struct FormError {
-    int ErrorCode = 0;
-    std::string Message;
+    int errorCode = 0;
+    std::string message;
 };
 
 // A loaded form, by the SDK's number for it.
@@ -38,13 +38,13 @@ struct ConsentForm {
 
 class ConsentSdk : public EngineSystem {
 public:
-    virtual void Update(const ConsentRequestParameters& request,
+    virtual void update(const ConsentRequestParameters& request,
                         std::function<void(std::optional<FormError>)> done) = 0;
-    virtual bool IsConsentFormAvailable() = 0;
-    virtual void LoadConsentForm(
+    virtual bool isConsentFormAvailable() = 0;
+    virtual void loadConsentForm(
         std::function<void(std::optional<ConsentForm>, std::optional<FormError>)> done) = 0;
-    virtual ConsentStatus GetConsentStatus() = 0;
-    virtual void Show(const ConsentForm& form,
+    virtual ConsentStatus consentStatus() = 0;
+    virtual void show(const ConsentForm& form,
                       std::function<void(std::optional<FormError>)> done) = 0;
 };
 

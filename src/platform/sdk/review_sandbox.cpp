@@ -6,7 +6,7 @@ class ReviewSandbox::Client : public ReviewClient {
 public:
     explicit Client(ReviewSandbox& sandbox) : sandbox_(sandbox) {}
 
-    void RequestReviewFlow(std::function<void(int, ReviewInfo)> done) override {
+    void requestReviewFlow(std::function<void(int, ReviewInfo)> done) override {
         sandbox_.log_.record(kSdk, "request_flow");
         const int error = sandbox_.requestError_;
         const ReviewInfo info{++sandbox_.flows_};
@@ -17,7 +17,7 @@ public:
                               });
     }
 
-    void LaunchReviewFlow(const ReviewInfo& info, std::function<void(int)> done) override {
+    void launchReviewFlow(const ReviewInfo& info, std::function<void(int)> done) override {
         sandbox_.log_.record(kSdk, "launch_flow", {arg("flow", info.flow)});
         const int error = sandbox_.launchError_;
         sandbox_.async_.after(kLaunchSeconds,
@@ -31,7 +31,7 @@ private:
     ReviewSandbox& sandbox_;
 };
 
-std::shared_ptr<ReviewClient> ReviewSandbox::CreateClient() {
+std::shared_ptr<ReviewClient> ReviewSandbox::createClient() {
     log_.record(kSdk, "create_client");
     return std::make_shared<Client>(*this);
 }

@@ -16,7 +16,7 @@ public:
 
     ReviewSandbox(EventLog& log, const Time& time) : log_(log), async_(time) {}
 
-    std::shared_ptr<ReviewClient> CreateClient() override;
+    std::shared_ptr<ReviewClient> createClient() override;
     void frameStart() override { async_.deliverDue(); }
 
     void setRequestError(int error) { requestError_ = error; }

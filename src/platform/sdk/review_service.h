@@ -17,13 +17,13 @@ struct ReviewInfo {
 class ReviewClient {
 public:
     virtual ~ReviewClient() = default;
-    virtual void RequestReviewFlow(std::function<void(int error, ReviewInfo info)> done) = 0;
-    virtual void LaunchReviewFlow(const ReviewInfo& info, std::function<void(int error)> done) = 0;
+    virtual void requestReviewFlow(std::function<void(int error, ReviewInfo info)> done) = 0;
+    virtual void launchReviewFlow(const ReviewInfo& info, std::function<void(int error)> done) = 0;
 };
 
 class ReviewService : public EngineSystem {
 public:
-    virtual std::shared_ptr<ReviewClient> CreateClient() = 0;
+    virtual std::shared_ptr<ReviewClient> createClient() = 0;
 };
 
 }  // namespace bc

@@ -58,21 +58,21 @@ TEST_F(BackendSandboxes, ReachabilityIsLoggedWhenItsAnswerChanges) {
 
 TEST_F(BackendSandboxes, AFetchMeetsTheOutcomeChosenWhenItLeft) {
     BackendSandbox& backend = engine.addService<BackendSandbox>(events, engine.time());
-    backend.SetDefaultsAsync({{"IsAppOpen", true}}, [] {});
+    backend.setDefaults({{"IsAppOpen", true}}, [] {});
     backend.setRemoteValue("IsAppOpen", false);
     TaskEnd end = TaskEnd::Canceled;
-    backend.FetchAsync(0, [&](TaskEnd e) { end = e; });
+    backend.fetch(0, [&](TaskEnd e) { end = e; });
     backend.setFetchOutcome(FetchOutcome::Error);  // too late for the fetch under way
     driver.advance(1.0, 60);
     EXPECT_EQ(end, TaskEnd::Completed);
-    EXPECT_EQ(backend.Info().lastFetchStatus, LastFetchStatus::Success);
-    EXPECT_TRUE(backend.GetBooleanValue("IsAppOpen"))
+    EXPECT_EQ(backend.info().lastFetchStatus, LastFetchStatus::Success);
+    EXPECT_TRUE(backend.getBooleanValue("IsAppOpen"))
         << "fetched but not activated yet: the default";
     bool activated = false;
-    backend.ActivateAsync([&] { activated = true; });
+    backend.activate([&] { activated = true; });
     driver.advance(0.1, 60);
     ASSERT_TRUE(activated);
-    EXPECT_FALSE(backend.GetBooleanValue("IsAppOpen"));
+    EXPECT_FALSE(backend.getBooleanValue("IsAppOpen"));
 }
 
 }  // namespace
