@@ -5,10 +5,12 @@
 
 namespace bc {
 
-PrefListner::PrefListner(Engine& engine) : appPreferences(engine), engine_(engine) {
-    auto* device = engine.service<DevicePlatform>();
-    if (device) mActivity = device->currentActivity();
-    if (auto* plugin = engine.service<PublisherPlugin>())
+PrefListner::PrefListner(Engine& engine) : appPreferences(engine), engine_(engine) {}
+
+void PrefListner::initialise() {
+    initialised_ = true;
+    if (auto* device = engine_.service<DevicePlatform>()) mActivity = device->currentActivity();
+    if (auto* plugin = engine_.service<PublisherPlugin>())
         unityInitializer = plugin->getInstance(PluginObject::Initializer, mActivity);
     if (appPreferences.GetInt(kSavedStatisticsKey) == 0) {
         appPreferences.SetInt(kSavedStatisticsKey, 1);
@@ -17,8 +19,10 @@ PrefListner::PrefListner(Engine& engine) : appPreferences(engine), engine_(engin
 }
 
 PrefListner& PrefListner::classWide(Engine& engine) {
-    if (auto* existing = engine.service<PrefListner>()) return *existing;
-    return engine.addService<PrefListner>(engine);
+    PrefListner* state = engine.service<PrefListner>();
+    if (!state) state = &engine.addService<PrefListner>(engine);
+    if (!state->initialised_) state->initialise();
+    return *state;
 }
 
 void PrefListner::callMain(std::string_view method, std::vector<EventValue> arguments) {

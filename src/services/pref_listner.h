@@ -1,7 +1,8 @@
 #pragma once
 // The calls into the publisher plug-in's main object. Its state is class-wide, which in this
-// runtime means one per engine: the first call sets it up (reads the current activity, obtains
-// the plug-in's main object, and marks the statistics as saved in the plug-in's preferences).
+// runtime means one per engine: an engine service, added with the others (or on the first call
+// where it was not), that the first call sets up (reads the current activity, obtains the
+// plug-in's main object, and marks the statistics as saved in the plug-in's preferences).
 // Every call passes the current activity first. Nothing here tests whether the plug-in is
 // there: without it the calls answer nothing and nothing else depends on them.
 
@@ -42,10 +43,12 @@ public:
 
 private:
     static PrefListner& classWide(Engine& engine);
+    void initialise();
     void callMain(std::string_view method, std::vector<EventValue> arguments);
     void currentLoadedScene(const std::string& scene);
 
     Engine& engine_;
+    bool initialised_ = false;
     bool listening_ = false;
     int64_t listeningSinceFrame_ = -1;
 };

@@ -17,6 +17,7 @@
 #include "platform/sdk/review_sandbox.h"
 #include "platform/ui/event_system.h"
 #include "platform/world/camera_registry.h"
+#include "services/pref_listner.h"
 
 namespace bc::app {
 
@@ -39,6 +40,8 @@ GameServices addGameServices(Engine& engine, std::unique_ptr<PreferenceBackend> 
     engine.addService<ReviewSandbox>(events, engine.time());
     engine.addService<ConsentSandbox>(events, engine.time());
     engine.addService<PublisherPluginSandbox>(events);
+    // Its class-wide state, set up on the first call.
+    engine.addService<PrefListner>(engine);
     PreferenceStore& prefs = engine.addService<PreferenceStore>(std::move(preferences), log);
     return {input, events, prefs};
 }
