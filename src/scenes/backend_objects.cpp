@@ -21,7 +21,10 @@ void buildNoInternetPanel(Engine& engine) {
     InternetChecker& checker = canvas.addComponent<InternetChecker>();
     GameObject& panel = ui.panel(canvas.transform(), "noInternetPanel", {0, 0, 0, 0.75f});
     GameObject& card = ui.box(panel.transform(), "NoInternetCard", kCentre, {0, 0}, {330, 250});
-    card.addComponent<Image>().colour = palette::kPanel;
+    // Opaque: the menu's labels must not show through the message.
+    Colour opaque = palette::kPanel;
+    opaque.a = 1;
+    card.addComponent<Image>().colour = opaque;
     ui.label(card.transform(), "NoInternetTitle", "No internet connection", kTop, {0, 50},
              {300, 40}, 26);
     ui.label(card.transform(), "NoInternetMsg", "Connect to the internet to keep playing.", kTop,
