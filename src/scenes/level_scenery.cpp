@@ -36,7 +36,10 @@ struct Clearances {
     bool clear(const content::PathGeometry& route, Vec3 spot) const {
         if (route.nearest(spot).offset < kRoadRoom) return false;
         for (const auto& path : paths) {
-            if (path.usable() && path.nearest(spot).offset < kTrafficRoom) return false;
+            if (path.usable() && path.mayComeWithin(spot, kTrafficRoom) &&
+                path.nearest(spot).offset < kTrafficRoom) {
+                return false;
+            }
         }
         for (const Vec3& prop : props) {
             if (content::groundDistance(prop, spot) < kPropRoom) return false;

@@ -1,8 +1,17 @@
 #include "platform/engine/component.h"
 
+#include "platform/engine/component_memory.h"
 #include "platform/engine/engine.h"
 
 namespace bc {
+
+void* Component::operator new(std::size_t size) {
+    return component_memory::allocate(size);
+}
+
+void Component::operator delete(void* memory, std::size_t size) noexcept {
+    component_memory::release(memory, size);
+}
 
 Transform& Component::transform() const {
     return owner_->transform();
@@ -18,6 +27,16 @@ const std::string& Component::name() const {
 }
 bool Component::compareTag(std::string_view tag) const {
     return owner_->compareTag(tag);
+}
+
+void Component::Update() {
+    engine().leavePhase(*this, Engine::kUpdatePhase);
+}
+void Component::FixedUpdate() {
+    engine().leavePhase(*this, Engine::kFixedUpdatePhase);
+}
+void Component::LateUpdate() {
+    engine().leavePhase(*this, Engine::kLateUpdatePhase);
 }
 
 bool Component::runnable() const {

@@ -4,6 +4,7 @@
 // before the first Update, then Update / FixedUpdate / LateUpdate, OnDisable, OnDestroy.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ struct Collision;
 class Component : public Object {
 public:
     ~Component() override = default;
+
+    // Components come from memory of their own (see component_memory.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -63,9 +68,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The engine keeps a list per frame phase of the components that run in it. A component
+    // that does not override one of these lands in the base version once, which takes it off
+    // that phase's list for good, so only real work is visited each frame.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -80,7 +88,10 @@ private:
     bool runnable() const;
 
     GameObject* owner_ = nullptr;
-    size_t slot_ = 0;  // index in the engine's update list
+    size_t slot_ = 0;        // index in the engine's list of every component
+    uint64_t order_ = 0;     // registration order: every phase runs components in this order
+    uint8_t phases_ = 0;     // the frame phases it still takes part in (see Engine::Phase)
+    bool inPhases_ = false;  // on the phase lists (started, awake, enabled and active)
     bool enabled_ = true;
     bool awoken_ = false;
     bool onEnableDelivered_ = false;

@@ -20,6 +20,7 @@ Engine::~Engine() {
         if (o.lifeCell()->target && !o.transform_.parent_) destroyNow(o);
     }
     objects_.clear();
+    byName_.clear();
 }
 
 // ---- objects
@@ -27,6 +28,8 @@ Engine::~Engine() {
 GameObject& Engine::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& go = *objects_.back();
+    go.created_ = nextObject_++;
+    indexName(go);
     if (staging_ > 0) {
         go.staged_ = true;
         go.building_ = true;
@@ -80,19 +83,59 @@ GameObject& Engine::instantiate(const Template& source, Transform* parent) {
 
 void Engine::registerComponent(Component& c) {
     c.slot_ = components_.size();
+    c.order_ = nextOrder_++;
+    ++structureVersion_;
+    c.phases_ = kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase;
     components_.push_back(&c);
+}
+
+void Engine::enterPhases(Component& c) {
+    if (c.inPhases_) return;
+    c.inPhases_ = true;
+    if (c.phases_ & kUpdatePhase) updating_.add(c, c.order_);
+    if (c.phases_ & kFixedUpdatePhase) fixedUpdating_.add(c, c.order_);
+    if (c.phases_ & kLateUpdatePhase) lateUpdating_.add(c, c.order_);
+}
+
+void Engine::leavePhases(Component& c) {
+    if (!c.inPhases_) return;
+    c.inPhases_ = false;
+    updating_.remove(c.order_);
+    fixedUpdating_.remove(c.order_);
+    lateUpdating_.remove(c.order_);
+}
+
+void Engine::leavePhase(Component& c, uint8_t phase) {
+    c.phases_ &= static_cast<uint8_t>(~phase);
+    if (phase == kUpdatePhase) updating_.remove(c.order_);
+    if (phase == kFixedUpdatePhase) fixedUpdating_.remove(c.order_);
+    if (phase == kLateUpdatePhase) lateUpdating_.remove(c.order_);
+}
+
+void Engine::forgetComponent(Component& c) {
+    leavePhases(c);
+    starting_.remove(c.order_);
+    components_[c.slot_] = nullptr;
+    sweepComponents_ = true;
 }
 
 void Engine::enable(Component& c) {
     if (c.onEnableDelivered_ || !c.enabled_ || !c.awoken_ || c.destroying_) return;
     if (!c.owner_->activeInHierarchy_ || c.owner_->building_) return;
     c.onEnableDelivered_ = true;
+    if (c.started_) {
+        enterPhases(c);
+    } else {
+        starting_.add(c, c.order_);
+    }
     c.OnEnable();
 }
 
 void Engine::disable(Component& c) {
     if (!c.onEnableDelivered_) return;
     c.onEnableDelivered_ = false;
+    leavePhases(c);
+    starting_.remove(c.order_);
     c.OnDisable();
 }
 
@@ -123,6 +166,7 @@ void Engine::changeHierarchy(GameObject& root, const std::function<void()>& chan
         Ref<GameObject> object;
         bool wasActive;
     };
+    ++structureVersion_;
     std::vector<Before> subtree;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
@@ -172,9 +216,34 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     object.transform_.root().owner_.persistent_ = true;
 }
 
+void Engine::indexName(GameObject& object) {
+    auto& named = byName_[object.name_];
+    auto at = std::upper_bound(
+        named.begin(), named.end(), object.created_,
+        [](uint64_t created, const GameObject* other) { return created < other->created_; });
+    named.insert(at, &object);
+}
+
+void Engine::unindexName(GameObject& object) {
+    auto it = byName_.find(object.name_);
+    if (it == byName_.end()) return;
+    std::erase(it->second, &object);
+    if (it->second.empty()) byName_.erase(it);
+}
+
+void Engine::rename(GameObject& object, std::string name) {
+    if (object.name_ == name) return;
+    const bool indexed = object.lifeCell()->target != nullptr;
+    if (indexed) unindexName(object);
+    object.name_ = std::move(name);
+    if (indexed) indexName(object);
+}
+
 GameObject* Engine::find(std::string_view name) const {
-    for (auto& o : objects_) {
-        if (liveForFind(*o, false) && o->name_ == name) return o.get();
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second) {
+        if (liveForFind(*o, false)) return o;
     }
     return nullptr;
 }
@@ -196,19 +265,20 @@ std::vector<GameObject*> Engine::findObjectsWithTag(std::string_view tag) const 
 
 void Engine::destroyNow(Component& c) {
     if (c.destroying_) return;
+    ++structureVersion_;
     if (c.owner_->activeInHierarchy_) disable(c);
     c.destroying_ = true;
     if (c.awoken_) c.OnDestroy();
     invokes_.cancelAll(c);
     routines_.stopAll(c);
     c.severRefs();
-    components_[c.slot_] = nullptr;
-    sweepComponents_ = true;
+    forgetComponent(c);
     std::erase_if(c.owner_->components_, [&](const auto& owned) { return owned.get() == &c; });
 }
 
 void Engine::destroyNow(GameObject& root) {
     if (!root.lifeCell()->target) return;
+    ++structureVersion_;
     std::vector<GameObject*> subtree;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
@@ -232,15 +302,19 @@ void Engine::destroyNow(GameObject& root) {
             invokes_.cancelAll(c);
             routines_.stopAll(c);
             c.severRefs();
-            components_[c.slot_] = nullptr;
+            forgetComponent(c);
         }
     }
     sweepComponents_ = true;
     if (Transform* parent = root.transform_.parent_) {
         std::erase(parent->children_, &root.transform_);
         root.transform_.parent_ = nullptr;
+        root.transform_.markWorldDirty();
     }
-    for (GameObject* go : subtree) go->severRefs();
+    for (GameObject* go : subtree) {
+        unindexName(*go);
+        go->severRefs();
+    }
     sweepObjects_ = true;
 }
 
@@ -300,11 +374,7 @@ void Engine::runFixedSteps() {
         time_.fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.fixedTime_ += Time::kFixedDeltaTime;
         time_.inFixedStep_ = true;
-        const size_t count = components_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->runnable()) c->FixedUpdate();
-        }
+        fixedUpdating_.run(nextOrder_, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : services_) s->fixedStep(Time::kFixedDeltaTime);
         time_.inFixedStep_ = false;
         routines_.resumeAfterFixedStep();
@@ -312,26 +382,20 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::startAndUpdate() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->runnable()) {
-            c->started_ = true;
-            c->Start();
-        }
+    const uint64_t registeredBefore = nextOrder_;
+    if (!starting_.empty()) {
+        starting_.run(registeredBefore, [&](Component& c) {
+            starting_.remove(c.order_);
+            c.started_ = true;
+            enterPhases(c);
+            c.Start();
+        });
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->runnable()) c->Update();
-    }
+    updating_.run(registeredBefore, [](Component& c) { c.Update(); });
 }
 
 void Engine::lateUpdate() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->runnable()) c->LateUpdate();
-    }
+    lateUpdating_.run(nextOrder_, [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::endOfFrame() {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -26,6 +27,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/invoke_scheduler.h"
 #include "platform/engine/log.h"
+#include "platform/engine/phase_list.h"
 #include "platform/engine/random.h"
 #include "platform/engine/routine_runner.h"
 #include "platform/engine/scenes.h"
@@ -80,6 +82,10 @@ public:
         return found;
     }
     size_t objectCount() const { return objects_.size(); }
+    // Changes whenever the object structure does: a component added or destroyed, an object
+    // destroyed, re-parented or switched on or off. Lets a component keep what it found by
+    // searching the hierarchy until then.
+    uint64_t structureVersion() const { return structureVersion_; }
 
     // ---- frame
     void tick();
@@ -113,6 +119,11 @@ public:
     InvokeScheduler& invokes() { return invokes_; }
     RoutineRunner& routines() { return routines_; }
 
+    // The frame phases a component may take part in (bits of Component::phases_).
+    static constexpr uint8_t kUpdatePhase = 1;
+    static constexpr uint8_t kFixedUpdatePhase = 2;
+    static constexpr uint8_t kLateUpdatePhase = 4;
+
 private:
     friend class GameObject;
     friend class Component;
@@ -121,6 +132,13 @@ private:
 
     // Lifecycle plumbing.
     void registerComponent(Component& c);
+    // A started component that is awake, enabled and active runs in its phases; otherwise it
+    // is on none of their lists.
+    void enterPhases(Component& c);
+    void leavePhases(Component& c);
+    // The component's own version of a phase turned out to be the empty default.
+    void leavePhase(Component& c, uint8_t phase);
+    void forgetComponent(Component& c);
     void wake(GameObject& object);  // Awake / OnEnable for the object's own components
     void enable(Component& c);
     void disable(Component& c);
@@ -130,6 +148,12 @@ private:
     bool liveForFind(const GameObject& o, bool includeInactive) const {
         return !o.destroying_ && !o.staged_ && (includeInactive || o.activeInHierarchy_);
     }
+
+    // The name index: objects by name, each list in creation order, so `find` looks at the
+    // objects of one name instead of every object.
+    void indexName(GameObject& object);
+    void unindexName(GameObject& object);
+    void rename(GameObject& object, std::string name);
 
     void runFixedSteps();
     void startAndUpdate();
@@ -159,7 +183,21 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // update order; null slots swept at end of frame
+    uint64_t nextObject_ = 0;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+    std::vector<Component*> components_;  // every component; null slots swept at end of frame
+    uint64_t nextOrder_ = 0;
+    uint64_t structureVersion_ = 0;
+    PhaseList starting_;  // enabled, not yet started
+    PhaseList updating_;
+    PhaseList fixedUpdating_;
+    PhaseList lateUpdating_;
     std::vector<Ref<GameObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     struct DelayedDestroy {

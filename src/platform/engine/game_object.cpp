@@ -10,6 +10,10 @@ GameObject::GameObject(Engine& engine, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string name) {
+    engine_.rename(*this, std::move(name));
+}
+
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
         engine_.log().warn(

@@ -22,7 +22,7 @@ public:
     Engine& engine() const { return engine_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -114,6 +114,7 @@ private:
     }
 
     Engine& engine_;
+    uint64_t created_ = 0;  // creation order, which the engine's name index keeps
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

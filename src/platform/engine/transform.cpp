@@ -7,25 +7,36 @@
 
 namespace bc {
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+void Transform::markSubtreeDirty() {
+    worldDirty_ = true;
+    for (Transform* child : children_) child->markWorldDirty();
+}
+
+void Transform::recomputeWorld() const {
+    if (parent_) {
+        parent_->refreshWorld();
+        worldScale_ = scaled(parent_->worldScale_, localScale_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldPosition_ = parent_->worldPosition_ +
+                         parent_->worldRotation_ * scaled(parent_->worldScale_, localPosition_);
+    } else {
+        worldScale_ = localScale_;
+        worldRotation_ = localRotation_;
+        worldPosition_ = localPosition_;
+    }
+    ++worldStamp_;
+    worldDirty_ = false;
 }
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    markWorldDirty();
 }
 
 void Transform::setRotation(Quat world) {
     world = world.normalized();
     localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world;
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
+    markWorldDirty();
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -62,6 +73,7 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
         if (parent_) std::erase(parent_->children_, this);
         parent_ = parent;
         if (parent_) parent_->children_.push_back(this);
+        markWorldDirty();
     });
     if (worldPositionStays) {
         setPosition(worldPosition);
@@ -70,6 +82,7 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
         auto safeDivide = [](float v, float by) { return by != 0 ? v / by : v; };
         localScale_ = {safeDivide(worldScale.x, ps.x), safeDivide(worldScale.y, ps.y),
                        safeDivide(worldScale.z, ps.z)};
+        markWorldDirty();
     }
     return true;
 }

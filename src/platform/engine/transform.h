@@ -1,6 +1,7 @@
 #pragma once
 // Placement of an object in its parent's space, and the hierarchy of objects.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,21 +20,50 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        markWorldDirty();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        markWorldDirty();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+    void setLocalEulerAngles(Vec3 deg) {
+        localRotation_ = Quat::euler(deg);
+        markWorldDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        markWorldDirty();
+    }
 
-    Vec3 position() const;
+    // World placement, kept from one change to the next: reading it costs nothing until this
+    // transform or an ancestor moves. The values are exactly those of composing the chain.
+    Vec3 position() const {
+        refreshWorld();
+        return worldPosition_;
+    }
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const {
+        refreshWorld();
+        return worldRotation_;
+    }
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        refreshWorld();
+        return worldScale_;
+    }
+    // Changes each time the world placement is worked out anew (after this transform or an
+    // ancestor moved), so what was computed from the placement can be kept until then.
+    uint64_t worldStamp() const {
+        refreshWorld();
+        return worldStamp_;
+    }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -65,12 +95,29 @@ public:
 
 private:
     friend class Engine;
+
+    // A dirty transform's descendants are dirty too, so marking stops at the first one that is.
+    void markWorldDirty() {
+        if (worldDirty_) return;
+        markSubtreeDirty();
+    }
+    void markSubtreeDirty();
+    void refreshWorld() const {
+        if (worldDirty_) recomputeWorld();
+    }
+    void recomputeWorld() const;
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::one();
+    mutable uint64_t worldStamp_ = 0;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace bc

@@ -38,6 +38,7 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
     }
     distinctPoints_ = pts.size();
     singlePoint_ = pts.empty() ? Vec3{} : pts.front();
+    boundsMin_ = boundsMax_ = singlePoint_;
     if (pts.size() < 2) return distinctPoints_;
 
     const long n = static_cast<long>(pts.size());
@@ -101,6 +102,14 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
         }
         seg.boundsCentre = centre;
         seg.boundsRadius = radius;
+    }
+    boundsMin_ = boundsMax_ = samples_.front().position;
+    for (const Sample& sample : samples_) {
+        const Vec3 p = sample.position;
+        boundsMin_ = {std::min(boundsMin_.x, p.x), std::min(boundsMin_.y, p.y),
+                      std::min(boundsMin_.z, p.z)};
+        boundsMax_ = {std::max(boundsMax_.x, p.x), std::max(boundsMax_.y, p.y),
+                      std::max(boundsMax_.z, p.z)};
     }
     return distinctPoints_;
 }

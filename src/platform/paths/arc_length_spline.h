@@ -36,6 +36,10 @@ public:
     bool closed() const { return closed_; }
     size_t distinctPointCount() const { return distinctPoints_; }
     float length() const { return length_; }
+    // The smallest box holding every sample of the curve (the origin box when unusable): a
+    // cheap first answer to "can this point be near the curve at all?".
+    Vec3 boundsMin() const { return boundsMin_; }
+    Vec3 boundsMax() const { return boundsMax_; }
 
     // Distances outside [0, length] are clamped on an open curve and wrapped on a closed one.
     Vec3 positionAt(float distance) const;
@@ -80,6 +84,8 @@ private:
     Vec3 singlePoint_;
     size_t distinctPoints_ = 0;
     float length_ = 0;
+    Vec3 boundsMin_;
+    Vec3 boundsMax_;
     bool closed_ = false;
 };
 

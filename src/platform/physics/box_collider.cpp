@@ -19,6 +19,7 @@ void BoxCollider::setCenter(Vec3 center) {
         return;
     }
     center_ = center;
+    shapeChanged();
 }
 
 void BoxCollider::setSize(Vec3 size) {
@@ -28,6 +29,7 @@ void BoxCollider::setSize(Vec3 size) {
         return;
     }
     size_ = size;
+    shapeChanged();
 }
 
 WorldShape BoxCollider::worldShape() const {

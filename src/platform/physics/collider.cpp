@@ -7,12 +7,28 @@
 namespace bc {
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        if (Rigidbody* body = t->gameObject().getComponent<Rigidbody>()) {
-            return body->enabled() ? body : nullptr;
+    const uint64_t structure = engine().structureVersion();
+    if (nearestBodyFor_ != structure) {
+        nearestBody_ = nullptr;
+        for (const Transform* t = &transform(); t; t = t->parent()) {
+            if (Rigidbody* body = t->gameObject().getComponent<Rigidbody>()) {
+                nearestBody_ = body;
+                break;
+            }
         }
+        nearestBodyFor_ = structure;
     }
-    return nullptr;
+    Rigidbody* body = nearestBody_.get();
+    return body && body->enabled() ? body : nullptr;
+}
+
+const WorldShape& Collider::placedShape() const {
+    const uint64_t stamp = transform().worldStamp();
+    if (stamp != shapeStamp_) {
+        shape_ = worldShape();
+        shapeStamp_ = stamp;
+    }
+    return shape_;
 }
 
 const std::string& Collider::tag() const {

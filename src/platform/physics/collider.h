@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/ref.h"
 #include "platform/physics/geometry.h"
 
 namespace bc {
@@ -29,8 +30,14 @@ public:
 
     // The collider in world space as its transform places it now.
     virtual WorldShape worldShape() const = 0;
+    // The same, kept from the last call while neither the placement nor the collider's own
+    // settings have changed: most colliders stand still, and the world asks every step.
+    const WorldShape& placedShape() const;
 
 protected:
+    // Settings that shape the collider (size, centre, radius) call this when they change.
+    void shapeChanged() { shapeStamp_ = 0; }
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -38,6 +45,12 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    // The nearest body found by the last search, kept while the object structure (parents,
+    // components) stays as it was: the search walks the parents every physics step otherwise.
+    mutable Ref<Rigidbody> nearestBody_;
+    mutable WorldShape shape_;
+    mutable uint64_t shapeStamp_ = 0;  // the transform's world stamp it was placed at; 0: none
+    mutable uint64_t nearestBodyFor_ = UINT64_MAX;
     uint64_t registration_ = 0;  // 0 while not tracked; new for every registration
     size_t slot_ = 0;            // index in the world's collider list
     bool reportedBadShape_ = false;

@@ -171,7 +171,7 @@ void PhysicsWorld::gatherProxies() {
         Proxy& p = proxies_[i];
         p = Proxy{};
         p.collider = &collider;
-        p.shape = collider.worldShape();
+        p.shape = collider.placedShape();
         if (!p.shape.isFinite()) {
             if (!collider.reportedBadShape_) {
                 collider.log().warn(str("collider on '", collider.name(),
@@ -402,7 +402,7 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 centre, float radius
     for (const Ref<Collider>& ref : colliders_) {
         Collider* c = ref.get();
         if (!c || !maskHasLayer(layerMask, c->layer()) || c->gameObject().isDestroying()) continue;
-        const WorldShape shape = c->worldShape();
+        const WorldShape shape = c->placedShape();
         if (!shape.isFinite() || !shape.bounds().overlaps(reach)) continue;
         if (overlaps(probe, shape)) found.emplace_back(c->registration_, c);
     }

@@ -15,6 +15,7 @@ void SphereCollider::setCenter(Vec3 center) {
         return;
     }
     center_ = center;
+    shapeChanged();
 }
 
 void SphereCollider::setRadius(float radius) {
@@ -24,6 +25,7 @@ void SphereCollider::setRadius(float radius) {
         return;
     }
     radius_ = radius;
+    shapeChanged();
 }
 
 WorldShape SphereCollider::worldShape() const {

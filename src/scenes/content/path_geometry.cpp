@@ -32,6 +32,16 @@ PathGeometry::Nearest PathGeometry::nearest(Vec3 point) const {
     return result;
 }
 
+bool PathGeometry::mayComeWithin(Vec3 point, float reach) const {
+    // The box holds the curve's samples; between two samples the curve strays from their
+    // chord by far less than this allowance.
+    constexpr float kBetweenSamples = 1.0f;
+    const float grow = reach + kBetweenSamples;
+    const Vec3 low = curve_.boundsMin(), high = curve_.boundsMax();
+    return point.x >= low.x - grow && point.x <= high.x + grow && point.z >= low.z - grow &&
+           point.z <= high.z + grow;
+}
+
 float groundDistance(Vec3 a, Vec3 b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);

@@ -37,6 +37,9 @@ public:
         float offset = 0;  // ground distance from the point to the path
     };
     Nearest nearest(Vec3 point) const;
+    // False when the point is surely farther than `reach` from the path on the ground (it lies
+    // outside the path's bounding box grown by that much); true when it may be nearer.
+    bool mayComeWithin(Vec3 point, float reach) const;
 
 private:
     ArcLengthSpline curve_;
