@@ -45,6 +45,9 @@
     audioPeak: 0,
     // What one frame costs the page (game tick, drawing, audio), smoothed, in ms.
     frameCostMs: 0,
+    // Whether the game wants the screen kept on (the rider's screen is up); app_shell.js holds
+    // a wake lock while it does.
+    screenAwake: false,
   };
   window.gamePage = page;
 
@@ -107,7 +110,8 @@
   function onTouch(type) {
     return (event) => {
       event.preventDefault();  // no emulated mouse events, no scrolling
-      if (type === POINTER.down) startAudio();
+      // Some phones open the audio output only from the end of a touch: try at both ends.
+      if (type === POINTER.down || type === POINTER.up) startAudio();
       for (const touch of event.changedTouches) {
         sendTouch(type, touch.identifier, touch.clientX, touch.clientY);
       }
@@ -152,6 +156,9 @@
 
   // Browsers let sound start only from a user gesture: the first press opens the output.
   function startAudio() {
+    if (audio.context && audio.context.state === 'suspended' && !document.hidden) {
+      audio.context.resume();
+    }
     if (audio.context || !game) return;
     const AudioContextType = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextType) return;
@@ -309,6 +316,7 @@
       const began = performance.now();
       resizeCanvas();
       game._bc_frame(timestamp / 1000, canvas.width, canvas.height);
+      page.screenAwake = game._bc_wants_screen_awake() === 1;
       draw();
       pumpAudio(timestamp);
       const cost = performance.now() - began;

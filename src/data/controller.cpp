@@ -1,11 +1,12 @@
 #include "data/controller.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "data/player_skin_controller.h"
 #include "data/reference_manager.h"
+#include "data/saturating.h"
+#include "data/stored_value.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/game_analytics.h"
@@ -13,20 +14,12 @@
 
 namespace bc {
 
-namespace {
-
-int clampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 // ---- lifetime
 
 void Controller::Awake() {
     if (keepFirst(Instance, *this)) {
         engine().dontDestroyOnLoad(gameObject());
+        RepairStoredValues();
         if (auto* analytics = engine().service<GameAnalytics>()) analytics->initialize();
     } else {
         // The profile of the first scene stays; a copy brought by a later scene removes itself.
@@ -41,11 +34,6 @@ PreferenceStore* Controller::store() const {
     return engine().service<PreferenceStore>();
 }
 
-int Controller::readInt(std::string_view key, int defaultValue) const {
-    const auto* prefs = store();
-    return prefs ? prefs->getInt(key, defaultValue) : defaultValue;
-}
-
 void Controller::writeInt(std::string_view key, int value) {
     if (auto* prefs = store()) {
         prefs->setInt(key, value);
@@ -55,31 +43,32 @@ void Controller::writeInt(std::string_view key, int value) {
 }
 
 int Controller::ReadStoredInRange(std::string_view key, int defaultValue, int min, int max) const {
-    auto* prefs = store();
-    if (!prefs) return defaultValue;
-    const int stored = prefs->getInt(key, defaultValue);
-    if (stored >= min && stored <= max) return stored;
-    log().warn(str("profile: stored '", key, "' = ", stored, " is outside ", min, " to ", max,
-                   "; repaired to ", defaultValue));
-    prefs->setInt(key, defaultValue);
-    return defaultValue;
+    return ReadStoredInt(store(), log(), {key, defaultValue, min, max});
 }
 
 int Controller::ReadStoredIndex(std::string_view key, int defaultValue, int count) const {
     return ReadStoredInRange(key, defaultValue, 0, count - 1);
 }
 
-bool Controller::readFlag(std::string_view key, bool defaultValue) const {
-    return readInt(key, defaultValue ? 1 : 0) == 1;
+void Controller::RepairStoredValues() {
+    for (const StoredInt& spec : stored::AllStoredInts()) ReadStored(spec);
+    for (const StoredFloat& spec : stored::kAllStoredFloats) ReadStoredFloat(store(), log(), spec);
+}
+
+int Controller::ReadStored(const StoredInt& spec) const {
+    return ReadStoredInt(store(), log(), spec);
+}
+
+int Controller::AddToStored(const StoredInt& spec, int64_t delta) {
+    return AddToStoredInt(store(), log(), spec, delta);
+}
+
+bool Controller::readFlag(const StoredInt& spec) const {
+    return ReadStored(spec) == 1;
 }
 
 void Controller::writeFlag(std::string_view key, bool value) {
     writeInt(key, value ? 1 : 0);
-}
-
-float Controller::readFloat(std::string_view key, float defaultValue) const {
-    const auto* prefs = store();
-    return prefs ? prefs->getFloat(key, defaultValue) : defaultValue;
 }
 
 void Controller::writeFloat(std::string_view key, float value) {
@@ -93,119 +82,119 @@ void Controller::writeFloat(std::string_view key, float value) {
 // ---- stored properties
 
 int Controller::CurrentLevel() const {
-    return readInt(kCurrentLevelKey, 0);
+    return ReadStored(stored::kCurrentLevel);
 }
 void Controller::SetCurrentLevel(int value) {
     writeInt(kCurrentLevelKey, value);
 }
 int Controller::LevelMultiplier() const {
-    return readInt(kLevelMultiplierKey, 0);
+    return ReadStored(stored::kLevelMultiplier);
 }
 void Controller::SetLevelMultiplier(int value) {
     writeInt(kLevelMultiplierKey, value);
 }
 int Controller::Progression() const {
-    return readInt(kProgressionKey, 1);
+    return ReadStored(stored::kProgression);
 }
 void Controller::SetProgression(int value) {
     writeInt(kProgressionKey, value);
 }
 int Controller::Cash() const {
-    return readInt(kCashKey, 100);
+    return ReadStored(stored::kCash);
 }
 void Controller::SetCash(int value) {
     writeInt(kCashKey, value);
 }
 int Controller::Zoomlvl() const {
-    return readInt(kZoomlvlKey, 5);
+    return ReadStored(stored::kZoomlvl);
 }
 void Controller::SetZoomlvl(int value) {
     writeInt(kZoomlvlKey, value);
 }
 int Controller::Damagelvl() const {
-    return readInt(kDamagelvlKey, 5);
+    return ReadStored(stored::kDamagelvl);
 }
 void Controller::SetDamagelvl(int value) {
     writeInt(kDamagelvlKey, value);
 }
 int Controller::Boxes() const {
-    return readInt(kBoxesKey, 1);
+    return ReadStored(stored::kBoxes);
 }
 void Controller::SetBoxes(int value) {
     writeInt(kBoxesKey, value);
 }
 int Controller::Xps() const {
-    return readInt(kXpsKey, 1);
+    return ReadStored(stored::kXps);
 }
 int Controller::PlayerLevel() const {
-    return readInt(kPlayerLevelKey, 1);
+    return ReadStored(stored::kPlayerLevel);
 }
 void Controller::SetPlayerLevel(int value) {
     writeInt(kPlayerLevelKey, value);
 }
 int Controller::GoldAdCounter() const {
-    return readInt(kGoldAdCounterKey, 0);
+    return ReadStored(stored::kGoldAdCounter);
 }
 void Controller::SetGoldAdCounter(int value) {
     writeInt(kGoldAdCounterKey, value);
 }
 bool Controller::isDirteBike() const {
-    return readFlag(kDirtBikeKey, false);
+    return readFlag(stored::kDirtBike);
 }
 void Controller::SetisDirteBike(bool value) {
     writeFlag(kDirtBikeKey, value);
 }
 bool Controller::isPizzaGirl() const {
-    return readFlag(kPizzaGirlKey, false);
+    return readFlag(stored::kPizzaGirl);
 }
 void Controller::SetisPizzaGirl(bool value) {
     writeFlag(kPizzaGirlKey, value);
 }
 int Controller::EnergyAdCounter() const {
-    return readInt(kEnergyAdCounterKey, 0);
+    return ReadStored(stored::kEnergyAdCounter);
 }
 void Controller::SetEnergyAdCounter(int value) {
     writeInt(kEnergyAdCounterKey, value);
 }
 int Controller::Energy() const {
-    return readInt(kEnergyKey, 8);
+    return ReadStored(stored::kEnergy);
 }
 void Controller::SetEnergy(int value) {
     writeInt(kEnergyKey, value);
 }
 int Controller::RewardDayBonus() const {
-    return readInt(kRewardDayBonusKey, 0);
+    return ReadStored(stored::kRewardDayBonus);
 }
 void Controller::SetRewardDayBonus(int value) {
     writeInt(kRewardDayBonusKey, value);
 }
 bool Controller::IsFireMode() const {
-    return readFlag(kIsFireModeKey, true);
+    return readFlag(stored::kIsFireMode);
 }
 void Controller::SetIsFireMode(bool value) {
     writeFlag(kIsFireModeKey, value);
 }
 int Controller::HealthKits() const {
-    return readInt(kHealthKitsKey, 0);
+    return ReadStored(stored::kHealthKits);
 }
 void Controller::SetHealthKits(int value) {
     writeInt(kHealthKitsKey, value);
 }
 int Controller::Grenade() const {
-    return readInt(kGrenadeKey, 0);
+    return ReadStored(stored::kGrenade);
 }
 void Controller::SetGrenade(int value) {
     writeInt(kGrenadeKey, value);
 }
 
 float Controller::GetMusic() const {
-    return readFloat(kMusicKey, 0.3f);
+    return ReadStoredFloat(store(), log(), stored::kMusic);
 }
 void Controller::SetMusic(float volume) {
     writeFloat(kMusicKey, volume);
 }
 float Controller::GetClickSound() const {
-    return readFloat(kSoundEffectKey, 1.0f);
+    return ReadStoredFloat(store(), log(), stored::kSoundEffect);
 }
 void Controller::SetClickSound(float volume) {
     writeFloat(kSoundEffectKey, volume);
@@ -227,8 +216,8 @@ void Controller::SetXps(int value) {
         return;
     }
     const int64_t steps = value / threshold;
-    writeInt(kXpsKey, clampToInt(value - steps * threshold));
-    SetPlayerLevel(clampToInt(level + steps));
+    writeInt(kXpsKey, ClampToInt(value - steps * threshold));
+    SetPlayerLevel(ClampToInt(level + steps, 1, stored::kMaxPlayerLevel));
 }
 
 // ---- derived values
@@ -260,7 +249,7 @@ std::string Controller::GetGold() const {
 }
 
 int Controller::RequiredXps() const {
-    return clampToInt(static_cast<int64_t>(PlayerLevel()) * LevelUpFactor + 100);
+    return ClampToInt(static_cast<int64_t>(PlayerLevel()) * LevelUpFactor + 100);
 }
 
 float Controller::LevelProgress() const {
@@ -277,7 +266,7 @@ int Controller::GetAdCounter(PackType type) const {
         log().warn(str("profile: no ad counter for pack type ", static_cast<int>(type)));
         return 0;
     }
-    return readInt(key, 0);
+    return ReadStored(stored::Counter(key));
 }
 
 void Controller::SetAdCounter(PackType type, int value) {
@@ -296,7 +285,7 @@ int Controller::Stats(StatsName stats) const {
         log().warn(str("profile: no statistic ", static_cast<int>(stats)));
         return 0;
     }
-    return readInt(key, 0);
+    return ReadStored(stored::Counter(key));
 }
 
 void Controller::Stats(StatsName stats, int value) {
@@ -305,7 +294,7 @@ void Controller::Stats(StatsName stats, int value) {
         log().warn(str("profile: no statistic ", static_cast<int>(stats), "; nothing added"));
         return;
     }
-    writeInt(key, clampToInt(static_cast<int64_t>(readInt(key, 0)) + value));
+    AddToStored(stored::Counter(key), value);
 }
 
 // ---- level counters
@@ -315,12 +304,14 @@ int Controller::LevelNumber() const {
 }
 
 void Controller::AdvanceLevel() {
-    LevelCounters next = NextLevelCounters({CurrentLevel(), LevelMultiplier()});
-    if (!IsLevelIndex(next.CurrentLevel)) {
-        // Only a damaged negative index gets here; anything of 10 or more already wrapped.
-        log().warn(str("profile: level index ", next.CurrentLevel,
-                       " after advancing is not one of 0 to 9; using 0"));
-        next.CurrentLevel = 0;
+    const LevelCounters now{CurrentLevel(), LevelMultiplier()};
+    const LevelCounters next = NextLevelCounters(now);
+    if (next.LevelMultiplier > stored::kMaxLevelMultiplier) {
+        // Two hundred million rounds in: the last level number there is. Staying on it keeps
+        // the counters inside their stored range, where wrapping would reset them on next read.
+        log().warn(
+            str("profile: level number ", bc::LevelNumber(now), " is the last one; staying"));
+        return;
     }
     SetCurrentLevel(next.CurrentLevel);
     SetLevelMultiplier(next.LevelMultiplier);

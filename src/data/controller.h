@@ -8,6 +8,7 @@
 // object. Other components call `Controller::Instance` without testing it: the profile lives on
 // the first scene and exists before any menu or level runs.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "data/pack.h"
 #include "data/pack_type.h"
 #include "data/stats_name.h"
+#include "data/stored_keys.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
@@ -33,28 +35,28 @@ public:
     static constexpr std::string_view game = "Brindlecourt";
 
     // ---- preference keys
-    static constexpr std::string_view kCurrentLevelKey = "BrindlecourtCurrentLevel";
-    static constexpr std::string_view kLevelMultiplierKey = "BrindlecourtLevelMultiplier";
-    static constexpr std::string_view kProgressionKey = "BrindlecourtProgression";
-    static constexpr std::string_view kCashKey = "Cash";
-    static constexpr std::string_view kZoomlvlKey = "Zoomlvl";
-    static constexpr std::string_view kDamagelvlKey = "Damagelvl";
-    static constexpr std::string_view kBoxesKey = "Boxes";
-    static constexpr std::string_view kXpsKey = "Xps";
-    static constexpr std::string_view kPlayerLevelKey = "Level";
-    static constexpr std::string_view kGoldAdCounterKey = "GoldAdCounter";
-    static constexpr std::string_view kMusicKey = "Music";
-    static constexpr std::string_view kSoundEffectKey = "SoundEffect";
-    static constexpr std::string_view kDirtBikeKey = "DirtBike";
-    static constexpr std::string_view kPizzaGirlKey = "PizzaGirl";
-    static constexpr std::string_view kEnergyAdCounterKey = "EnergyAdCounter";
-    static constexpr std::string_view kEnergyKey = "Energy";
-    static constexpr std::string_view kRewardDayBonusKey = "RewardDayBonus";
-    static constexpr std::string_view kIsFireModeKey = "IsFireMode";
-    static constexpr std::string_view kHealthKitsKey = "HealthKits";
-    static constexpr std::string_view kGrenadeKey = "Grenade";
+    static constexpr std::string_view kCurrentLevelKey = stored::kCurrentLevel.key;
+    static constexpr std::string_view kLevelMultiplierKey = stored::kLevelMultiplier.key;
+    static constexpr std::string_view kProgressionKey = stored::kProgression.key;
+    static constexpr std::string_view kCashKey = stored::kCash.key;
+    static constexpr std::string_view kZoomlvlKey = stored::kZoomlvl.key;
+    static constexpr std::string_view kDamagelvlKey = stored::kDamagelvl.key;
+    static constexpr std::string_view kBoxesKey = stored::kBoxes.key;
+    static constexpr std::string_view kXpsKey = stored::kXps.key;
+    static constexpr std::string_view kPlayerLevelKey = stored::kPlayerLevel.key;
+    static constexpr std::string_view kGoldAdCounterKey = stored::kGoldAdCounter.key;
+    static constexpr std::string_view kMusicKey = stored::kMusic.key;
+    static constexpr std::string_view kSoundEffectKey = stored::kSoundEffect.key;
+    static constexpr std::string_view kDirtBikeKey = stored::kDirtBike.key;
+    static constexpr std::string_view kPizzaGirlKey = stored::kPizzaGirl.key;
+    static constexpr std::string_view kEnergyAdCounterKey = stored::kEnergyAdCounter.key;
+    static constexpr std::string_view kEnergyKey = stored::kEnergy.key;
+    static constexpr std::string_view kRewardDayBonusKey = stored::kRewardDayBonus.key;
+    static constexpr std::string_view kIsFireModeKey = stored::kIsFireMode.key;
+    static constexpr std::string_view kHealthKitsKey = stored::kHealthKits.key;
+    static constexpr std::string_view kGrenadeKey = stored::kGrenade.key;
     // The store's "pizza-girl skin owned" flag, set here when the look is obtained.
-    static constexpr std::string_view kGirlSkinOwnedKey = "GirlSkinss";
+    static constexpr std::string_view kGirlSkinOwnedKey = stored::kGirlSkinOwned.key;
     static constexpr std::string_view kRewardedAdPlacementKey = "RewardedAdPlacement";
 
     // ---- scene settings and state
@@ -148,14 +150,20 @@ public:
     // Called by the ad managers when a rewarded ad completes.
     void ActionVideo(bool result);
 
-    // ---- the one checked door for stored indices and counters
+    // ---- the one checked door for stored indices and counters (data/stored_value.h)
     // Reads an int that must lie in [min, max]. A stored value outside it (damaged or edited
-    // data) is replaced by `defaultValue`, written back so every later reader agrees, and
-    // reported in one log line naming the key. A missing key reads as `defaultValue` and writes
-    // nothing. `defaultValue` must itself lie in the range.
+    // data), or a key holding another type, is replaced by `defaultValue`, written back so every
+    // later reader agrees, and reported in one log line naming the key. A missing key reads as
+    // `defaultValue` and writes nothing. `defaultValue` must itself lie in the range.
     int ReadStoredInRange(std::string_view key, int defaultValue, int min, int max) const;
     // The same for an index into a table of `count` entries (0 to count - 1).
     int ReadStoredIndex(std::string_view key, int defaultValue, int count) const;
+    // The same with the key's range declared once (data/stored_keys.h).
+    int ReadStored(const StoredInt& spec) const;
+    // Adds `delta` to a stored counter, held within its range; returns the new value.
+    int AddToStored(const StoredInt& spec, int64_t delta);
+    // Reads every key of data/stored_keys.h through the door: run once when the game starts.
+    void RepairStoredValues();
 
     // ---- dialog shortcut: shows the main menu's dialog box when the menu exists. Defined with
     // the dialog box in src/menu/.
@@ -166,11 +174,9 @@ protected:
     void Awake() override;
 
 private:
-    int readInt(std::string_view key, int defaultValue) const;
     void writeInt(std::string_view key, int value);
-    bool readFlag(std::string_view key, bool defaultValue) const;
+    bool readFlag(const StoredInt& spec) const;
     void writeFlag(std::string_view key, bool value);
-    float readFloat(std::string_view key, float defaultValue) const;
     void writeFloat(std::string_view key, float value);
     PreferenceStore* store() const;
 };

@@ -1,6 +1,7 @@
 #include "data/player_skin_controller.h"
 
 #include "data/bike_handler.h"
+#include "data/stored_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
@@ -18,9 +19,8 @@ void hideAll(const std::vector<Ref<GameObject>>& objects, size_t from = 0,
     for (size_t i = from; i < objects.size() && i < to; ++i) setShown(objects[i], false);
 }
 
-int readInt(Engine& engine, std::string_view key, int defaultValue) {
-    const auto* store = engine.service<PreferenceStore>();
-    return store ? store->getInt(key, defaultValue) : defaultValue;
+int readStored(Engine& engine, const StoredInt& spec) {
+    return ReadStoredInt(engine.service<PreferenceStore>(), engine.log(), spec);
 }
 
 void writeInt(Engine& engine, std::string_view key, int value) {
@@ -34,32 +34,35 @@ void writeInt(Engine& engine, std::string_view key, int value) {
 }  // namespace
 
 bool PlayerSkinController::GirlSkin(Engine& engine) {
-    return readInt(engine, kGirlSkinKey, 0) == 1;
+    return readStored(engine, stored::kGirlSkin) == 1;
 }
 void PlayerSkinController::SetGirlSkin(Engine& engine, bool value) {
     writeInt(engine, kGirlSkinKey, value ? 1 : 0);
 }
 bool PlayerSkinController::DirtBike(Engine& engine) {
-    return readInt(engine, kDirtBikeKey, 0) == 1;
+    return readStored(engine, stored::kDirtBike) == 1;
 }
 void PlayerSkinController::SetDirtBike(Engine& engine, bool value) {
     writeInt(engine, kDirtBikeKey, value ? 1 : 0);
 }
 bool PlayerSkinController::SpooderMan(Engine& engine) {
-    return readInt(engine, kSpooderManKey, 0) == 1;
+    return readStored(engine, stored::kSpooderMan) == 1;
 }
 void PlayerSkinController::SetSpooderMan(Engine& engine, bool value) {
     writeInt(engine, kSpooderManKey, value ? 1 : 0);
 }
 
 int PlayerSkinController::BasicItem() const {
-    return readInt(engine(), kBasicItemKey, kDefaultBasicItem);
+    return readStored(engine(), stored::kBasicItem);
 }
 void PlayerSkinController::SetBasicItem(int value) {
     writeInt(engine(), kBasicItemKey, value);
 }
 int PlayerSkinController::SecondaryItem() const {
-    return readInt(engine(), kSecondaryItemKey, kDefaultSecondaryItem);
+    // Bikes follow the rider skins in the scene's mesh list, so the range comes from the scene.
+    const int last = static_cast<int>(playerMeshes.size()) - 1;
+    return readStored(engine(),
+                      StoredInt{kSecondaryItemKey, kDefaultSecondaryItem, kRiderSkinCount, last});
 }
 void PlayerSkinController::SetSecondaryItem(int value) {
     writeInt(engine(), kSecondaryItemKey, value);
@@ -71,21 +74,13 @@ void PlayerSkinController::OnEnable() {
     PlayerChange();
 }
 
+// Both come through the profile's door, already inside their ranges.
 int PlayerSkinController::riderSkinIndex() const {
-    const int stored = BasicItem();
-    if (stored >= 0 && stored < kRiderSkinCount) return stored;
-    log().warn(str("rider look: stored rider skin ", stored, " is not one of 0 to ",
-                   kRiderSkinCount - 1, "; wearing skin ", kDefaultBasicItem));
-    return kDefaultBasicItem;
+    return BasicItem();
 }
 
 int PlayerSkinController::bikeIndex() const {
-    const int stored = SecondaryItem();
-    const int end = static_cast<int>(playerMeshes.size());
-    if (stored >= kRiderSkinCount && stored < end) return stored;
-    log().warn(str("rider look: stored bike ", stored, " is not one of ", kRiderSkinCount, " to ",
-                   end - 1, "; riding bike ", kDefaultSecondaryItem));
-    return kDefaultSecondaryItem;
+    return SecondaryItem();
 }
 
 Ref<GameObject> PlayerSkinController::mesh(int index) const {
@@ -187,9 +182,8 @@ void PlayerSkinController::ChangeToGirlSkin() {
         }
     }
     setShown(girlSkin, true);
-    // Skins 0 to 17 are already hidden; a stored value outside them must not hide a bike.
-    const int stored = BasicItem();
-    if (stored >= 0 && stored < kRiderSkinCount) setShown(mesh(stored), false);
+    // Skins 0 to 17 are already hidden.
+    setShown(mesh(BasicItem()), false);
 }
 
 void PlayerSkinController::ChangeToDirtBikeSkin() {

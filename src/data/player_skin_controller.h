@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/bike_wheels.h"
+#include "data/stored_keys.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/animation/avatar.h"
 #include "platform/engine/component.h"
@@ -29,12 +30,12 @@ public:
     static constexpr int kDefaultBasicItem = 0;
     static constexpr int kDefaultSecondaryItem = kRiderSkinCount;
 
-    static constexpr std::string_view kBasicItemKey = "EquippedBasicItem";
+    static constexpr std::string_view kBasicItemKey = stored::kBasicItem.key;
     static constexpr std::string_view kSecondaryItemKey = "EquippedSecondaryItem";
-    static constexpr std::string_view kGirlSkinKey = "GirlSkin";
+    static constexpr std::string_view kGirlSkinKey = stored::kGirlSkin.key;
     // Shared with the profile's dirt-bike flag and the dirt-bike pack's ad counter.
-    static constexpr std::string_view kDirtBikeKey = "DirtBike";
-    static constexpr std::string_view kSpooderManKey = "SpooderMan";
+    static constexpr std::string_view kDirtBikeKey = stored::kDirtBike.key;
+    static constexpr std::string_view kSpooderManKey = stored::kSpooderMan.key;
 
     // ---- scene settings
     std::vector<Ref<GameObject>> playerMeshes;  // 18 rider skins, then the bikes

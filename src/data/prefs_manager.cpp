@@ -1,13 +1,13 @@
 #include "data/prefs_manager.h"
 
+#include "data/stored_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 
 namespace bc {
 
 int PrefsManager::GetCoinsValue(Engine& engine) {
-    const auto* store = engine.service<PreferenceStore>();
-    return store ? store->getInt(kCoinsKey, 0) : 0;
+    return ReadStoredInt(engine.service<PreferenceStore>(), engine.log(), stored::kCoinsEarned);
 }
 
 void PrefsManager::SetCoinsValue(Engine& engine, int value) {
@@ -17,7 +17,7 @@ void PrefsManager::SetCoinsValue(Engine& engine, int value) {
         return;
     }
     store->setInt(kCoinsKey, value);
-    currentcash = store->getInt(kCoinsKey, 0);
+    currentcash = GetCoinsValue(engine);
 }
 
 }  // namespace bc

@@ -5,13 +5,15 @@
 
 #include <string_view>
 
+#include "data/stored_keys.h"
+
 namespace bc {
 
 class Engine;
 
 class PrefsManager {
 public:
-    static constexpr std::string_view kCoinsKey = "COINSEARNED";
+    static constexpr std::string_view kCoinsKey = stored::kCoinsEarned.key;
 
     static inline int currentcash = 0;
 

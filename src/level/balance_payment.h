@@ -4,20 +4,19 @@
 // the sum is held at the end of the range instead.
 
 #include <cstdint>
-#include <limits>
 
 #include "data/controller.h"
+#include "data/saturating.h"
 
 namespace bc {
 
 constexpr int saturatedCash(int64_t value) {
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return ClampToInt(value);
 }
 
+// Held within the balance's stored range, so a balance at its ceiling stays there.
 inline void payIntoBalance(Controller& profile, int64_t amount) {
-    profile.SetCash(saturatedCash(static_cast<int64_t>(profile.Cash()) + amount));
+    profile.AddToStored(stored::kCash, amount);
 }
 
 }  // namespace bc

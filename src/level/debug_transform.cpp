@@ -54,7 +54,7 @@ void sendButtonEvent() {
 
 void debugTransform::Awake() {
     // Read once, when the panel first opens: the counters move on only after it has gone.
-    levelIndex_ = checkedLevelIndex(log(), kWho);
+    levelIndex_ = storedLevelIndex(log(), kWho);
     // The needle's animation names the bands as it enters them.
     if (auto* needle = getComponent<Animator>()) {
         needle->addEventHandler("_2x", *this, [this](const AnimationEvent&) { _2x(); });

@@ -30,20 +30,13 @@ void setText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
 
-// The stored counters, with an index that cannot pick a level read as the first level.
+// The stored counters; the profile brings a damaged index back into range as it reads it.
 LevelCounters storedCounters(Log& log) {
     if (!Controller::Instance) {
         log.error("GamePlayManager: no profile; playing the first level");
         return {};
     }
-    LevelCounters counters{Controller::Instance->CurrentLevel(),
-                           Controller::Instance->LevelMultiplier()};
-    if (!IsLevelIndex(counters.CurrentLevel)) {
-        log.warn(str("GamePlayManager: stored level index ", counters.CurrentLevel,
-                     " is out of range; using 0"));
-        counters.CurrentLevel = 0;
-    }
-    return counters;
+    return {Controller::Instance->CurrentLevel(), Controller::Instance->LevelMultiplier()};
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr const char* kWho = "GameWinPanel";
 
 void GameWinPanel::Awake() {
     // The counters move on only once the panel has gone, so this is the level just won.
-    levelIndex_ = checkedLevelIndex(log(), kWho);
+    levelIndex_ = storedLevelIndex(log(), kWho);
 }
 
 void GameWinPanel::Start() {

@@ -78,7 +78,7 @@ void PlayerCashCollector::launch(GameObject& pile, float seconds) {
 }
 
 Routine PlayerCashCollector::unload() {
-    const int levelIndex = checkedLevelIndex(log(), kWho);
+    const int levelIndex = storedLevelIndex(log(), kWho);
     const float seconds = flightTime(static_cast<int>(cashPiles.size()), levelIndex);
     while (!cashPiles.empty()) {
         if (GameObject* pile = cashPiles.back().get()) launch(*pile, seconds);

@@ -51,6 +51,20 @@ float Progression::Percent(int levels, int previous, int requirement) {
     return static_cast<float>(won) / static_cast<float>(requirement) * 100.0f;
 }
 
+float Progression::NextPercent(float percent) {
+    return percent + kStepPercent;
+}
+
+float Progression::FinalPercent(float start, float target) {
+    float percent = start;
+    while (percent < target) {
+        const float next = NextPercent(percent);
+        if (next == percent) break;  // far from zero a float no longer takes the step
+        percent = next;
+    }
+    return percent;
+}
+
 // ---- stored values
 
 int Progression::step() const {
@@ -70,13 +84,9 @@ int Progression::levelsPlayed() const {
 }
 
 int Progression::previousUnlocked(int levels) const {
-    const auto* prefs = engine().service<PreferenceStore>();
-    const int previous = prefs ? prefs->getInt(kPreviousUnlockedKey, 0) : 0;
     // It is a count of levels reached earlier, so it lies between none and the levels now.
-    if (previous >= 0 && previous <= levels) return previous;
-    log().warn(str(kWho, ": stored ", kPreviousUnlockedKey, " ", previous, " is outside 0 to ",
-                   levels, "; counting from 0"));
-    return 0;
+    if (!Controller::Instance) return 0;
+    return Controller::Instance->ReadStoredInRange(kPreviousUnlockedKey, 0, 0, levels);
 }
 
 void Progression::setPrevious(int levels) {
@@ -127,6 +137,7 @@ int Progression::outfitOf(int stepValue) const {
 
 void Progression::OnEnable() {
     leaving_ = false;
+    barRunning_ = false;
     setActive(simpleRay, true);
     setActive(complitionRay, false);
     if (step() > kLastRewardStep) NoThanks();  // every outfit given: straight home
@@ -167,33 +178,37 @@ Routine Progression::progressionRoutine() {
     const int levels = levelsPlayed();
     const int previous = previousUnlocked(levels);
     const int required = requirement(stepValue);
-    const float target = Percent(levels, previous, required);
-    prevPercent = Percent(levels, previous + 1, required);  // the bar before this win
+    // A bar counts no further than full: damaged counters must not show "333%" or animate for
+    // ever.
+    target_ = std::min(Percent(levels, previous, required), 100.0f);
+    levels_ = levels;
+    step_ = stepValue;
+    prevPercent = std::min(Percent(levels, previous + 1, required), 100.0f);  // before this win
     if (progressionPercentage) progressionPercentage->text = generalNumber(prevPercent) + "%";
     setBar(prevPercent);
 
     const auto& sound = SoundController::Instance;
     if (sound) sound->PlaySound2(sound->zoomSound);
-    while (prevPercent < target) {
-        const float next = prevPercent + kStepPercent;
+    barRunning_ = true;
+    while (prevPercent < target_) {
+        const float next = NextPercent(prevPercent);
         if (next == prevPercent) {
             // Far from zero a float no longer takes the step, and the bar would never end.
             log().warn(str(kWho, ": the bar cannot grow past ", prevPercent, "; it stops there"));
             break;
         }
         prevPercent = next;
-        if (progressionPercentage) {
-            progressionPercentage->text = std::to_string(static_cast<int>(prevPercent)) + "%";
-        }
-        setBar(prevPercent);
+        showPercent(prevPercent);
         co_await progSec;
+        // Left while filling: settleBar has already brought the bar to its end.
+        if (!barRunning_) co_return;
     }
+    barRunning_ = false;
     if (SoundController::Instance) SoundController::Instance->StopSound2();
 
     // The last step may overshoot the target, so a bar aimed just below the mark can still win.
     if (prevPercent > kFullPercent) {
-        grantOutfit(stepValue, false);
-        setPrevious(levels);
+        unlockFullBar();
         setActive(progressionContinBtn, false);
         setActive(flare, true);
         setActive(complitionRay, true);
@@ -210,6 +225,35 @@ Routine Progression::progressionRoutine() {
     setActive(progressionNoThanksBtn, true);
 }
 
+void Progression::showPercent(float percent) {
+    if (progressionPercentage) {
+        progressionPercentage->text = std::to_string(static_cast<int>(percent)) + "%";
+    }
+    setBar(percent);
+}
+
+void Progression::unlockFullBar() {
+    grantOutfit(step_, false);
+    setPrevious(levels_);
+}
+
+void Progression::settleBar() {
+    if (!barRunning_) return;
+    // The bar ends where its animation would have ended; a full one unlocks its outfit now, so
+    // the step raised on the way out, the unlock and the bar's new start all move together.
+    barRunning_ = false;
+    if (SoundController::Instance) SoundController::Instance->StopSound2();
+    prevPercent = FinalPercent(prevPercent, target_);
+    showPercent(prevPercent);
+    if (prevPercent > kFullPercent) unlockFullBar();
+}
+
+void Progression::takeFullBarStep() {
+    if (prevPercent <= kFullPercent) return;
+    if (Controller::Instance) Controller::Instance->AddToStored(stored::kProgression, 1);
+    clearSpecialLooks(engine());
+}
+
 void Progression::grantOutfit(int stepValue, bool isEquip) {
     const int item = outfitOf(stepValue);
     if (item < 0) return;  // no outfit for this step
@@ -223,12 +267,8 @@ void Progression::grantOutfit(int stepValue, bool isEquip) {
 void Progression::NoThanks() {
     if (leaving_) return;
     leaving_ = true;
-    if (prevPercent > kFullPercent) {
-        if (Controller::Instance) {
-            Controller::Instance->SetProgression(Controller::Instance->Progression() + 1);
-        }
-        clearSpecialLooks(engine());
-    }
+    settleBar();
+    takeFullBarStep();
     goHome();
 }
 
@@ -236,6 +276,10 @@ void Progression::OnContinueProgression(bool IsClaim) {
     if (leaving_) return;
     if (!IsClaim) {
         leaving_ = true;
+        // The continue button goes once the bar is full, so it is only pressed on a full bar
+        // while the bar is still filling; the full bar then counts as it would with no thanks.
+        settleBar();
+        takeFullBarStep();
         if (auto* prefs = engine().service<PreferenceStore>()) {
             prefs->setString(kInterstitialPlacementKey, kLevelCompletePlacement);
         }
@@ -268,7 +312,7 @@ void Progression::grantClaim() {
                 const int stepValue = step();
                 grantOutfit(stepValue, true);
                 if (Controller::Instance) {
-                    Controller::Instance->SetProgression(stepValue + 1);
+                    Controller::Instance->AddToStored(stored::kProgression, 1);
                 }
                 setPrevious(levelsPlayed());
                 engine().tweens().delayedCall(kHomeDelay, [this] { goHome(); }).link(*this);

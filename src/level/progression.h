@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/stored_keys.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -28,7 +29,8 @@ class Text;
 
 class Progression : public Component {
 public:
-    static constexpr std::string_view kPreviousUnlockedKey = "PreviousProgressionUnlockedLevel";
+    static constexpr std::string_view kPreviousUnlockedKey =
+        stored::kPreviousProgressionUnlocked.key;
     static constexpr std::string_view kInterstitialPlacementKey = "InterstitialAdPlacement";
     static constexpr std::string_view kLevelCompletePlacement = "LevelComplete";
     static constexpr float kStepPercent = 0.64f;          // the bar's growth per animation step
@@ -69,6 +71,9 @@ public:
     // The bar's percentage with `levels` won levels counted from `previous`, for a step that
     // takes `requirement` levels.
     static float Percent(int levels, int previous, int requirement);
+    // One animation step of the bar, and where the animation from `start` toward `target` ends.
+    static float NextPercent(float percent);
+    static float FinalPercent(float start, float target);
 
 protected:
     void OnEnable() override;
@@ -85,8 +90,20 @@ private:
     void setPrevious(int levels);
     void setBar(float percent);
     void grantOutfit(int stepValue, bool isEquip);
+    void showPercent(float percent);
+    // A full bar's stored effects: the outfit unlocked, the bar's start moved to now.
+    void unlockFullBar();
+    // On a way out while the bar still fills: the bar jumps to its end, with its effects.
+    void settleBar();
+    // On leaving with a full bar: the next step, and the special looks end.
+    void takeFullBarStep();
     void grantClaim();
     void goHome();
+
+    bool barRunning_ = false;  // the bar is filling
+    float target_ = 0;         // where it stops
+    int levels_ = 0;           // the level count it was worked out for
+    int step_ = 0;             // the step it fills
 
     bool leaving_ = false;  // a way out has been chosen
 };

@@ -47,31 +47,22 @@ constexpr bool isBonusSkinOfferLevel(int levelIndex) {
     return levelIndex == 2 || levelIndex == 5 || levelIndex == 8;
 }
 
-// What tells the three upgrades apart.
+// What tells the three upgrades apart. Levels and the menu's own keys are read and raised
+// through the profile's door, held within their stored ranges.
 struct UpgradeRule {
     const char* name;
-    int defaultLevel;
+    StoredInt level;
     int step;
-    std::string_view ownKey;  // the menu's own record; empty for none
+    const StoredInt* own;  // the menu's own record; null for none
     const char* placement;
     const char* switchOff;
-    int (Controller::*level)() const;
-    void (Controller::*setLevel)(int);
 };
 
 constexpr UpgradeRule kUpgradeRules[] = {
-    {"Damage", 5, 5, MainMenuManager::kDamageLevelKey, "OnDamageUpgrade",
-     "InvokableDamageParticleOff", &Controller::Damagelvl, &Controller::SetDamagelvl},
-    {"Zoom", 5, 5, MainMenuManager::kZoomKey, "OnZoomUpgrade", "InvokableZoomParticleOff",
-     &Controller::Zoomlvl, &Controller::SetZoomlvl},
-    {"Boxes",
-     1,
-     1,
-     {},
-     "OnBoxesUpgrade",
-     "InvokableBoxesParticleOff",
-     &Controller::Boxes,
-     &Controller::SetBoxes},
+    {"Damage", stored::kDamagelvl, 5, &stored::kDamageLevelOwn, "OnDamageUpgrade",
+     "InvokableDamageParticleOff"},
+    {"Zoom", stored::kZoomlvl, 5, &stored::kZoomOwn, "OnZoomUpgrade", "InvokableZoomParticleOff"},
+    {"Boxes", stored::kBoxes, 1, nullptr, "OnBoxesUpgrade", "InvokableBoxesParticleOff"},
 };
 
 void setActive(const Ref<GameObject>& object, bool active) {
@@ -106,14 +97,7 @@ void MainMenuManager::Awake() {
     keepFirst(Instance, *this);
 
     currentLvl = 0;
-    if (Controller* p = profile()) {
-        currentLvl = p->CurrentLevel();
-        if (!IsLevelIndex(currentLvl)) {
-            log().warn(str("MainMenuManager: stored level index ", currentLvl,
-                           " is outside 0 to 9; using level index 0"));
-            currentLvl = 0;
-        }
-    }
+    if (Controller* p = profile()) currentLvl = p->CurrentLevel();
 
     SetScreen(ScreenType::Main);
     UpdateEeconomy(1);
@@ -347,8 +331,10 @@ void MainMenuManager::UpdateEeconomy(int index) {
     if (index != 1 && index != 2) return;
     Controller* p = profile();
     if (!p) return;
-    if (index == 1) setText(goldText, p->GetGold());
-    if (index == 2) setText(cashText, p->GetCash());
+    // Both labels show the one pool, so a change reported for either refreshes both: after a
+    // cash purchase or the coins reward they could otherwise disagree.
+    setText(goldText, p->GetGold());
+    setText(cashText, p->GetCash());
     // Every change of the balance ends here, so the cash buttons never offer what it cannot pay.
     SetDamageAndZoomUpgrade();
 }
@@ -356,7 +342,7 @@ void MainMenuManager::UpdateEeconomy(int index) {
 void MainMenuManager::changeBalance(int value) {
     Controller* p = profile();
     if (!p) return;
-    p->SetCash(SaturatingAdd(p->Cash(), value));
+    p->AddToStored(stored::kCash, value);
     if (value < 0) {
         const int earned = engine().random().range(kMinimumSpendingXps, kMaximumSpendingXps + 1);
         p->SetXps(SaturatingAdd(p->Xps(), earned));
@@ -388,33 +374,18 @@ MainMenuManager::UpgradeView MainMenuManager::view(Upgrade upgrade) const {
     return {};
 }
 
-// The stored level; one below 0 can only be damaged data and reads as the default.
 int MainMenuManager::upgradeLevel(Upgrade upgrade) {
     const UpgradeRule& rule = kUpgradeRules[static_cast<int>(upgrade)];
     Controller* p = profile();
-    if (!p) return rule.defaultLevel;
-    const int level = (p->*rule.level)();
-    if (level >= 0) return level;
-    bool& warned = warnedDamagedLevel_[static_cast<int>(upgrade)];
-    if (!warned) {
-        warned = true;
-        log().warn(str("MainMenuManager: stored ", rule.name, " upgrade level ", level,
-                       " is below 0; using ", rule.defaultLevel));
-    }
-    return rule.defaultLevel;
+    return p ? p->ReadStored(rule.level) : rule.level.defaultValue;
 }
 
 void MainMenuManager::raiseUpgrade(Upgrade upgrade) {
     const UpgradeRule& rule = kUpgradeRules[static_cast<int>(upgrade)];
     Controller* p = profile();
     if (!p) return;
-    (p->*rule.setLevel)(SaturatingAdd(upgradeLevel(upgrade), rule.step));
-    if (rule.ownKey.empty()) return;
-    if (auto* prefs = engine().service<PreferenceStore>()) {
-        prefs->setInt(rule.ownKey, SaturatingAdd(prefs->getInt(rule.ownKey, 0), kOwnKeyStep));
-    } else {
-        log().error(str("MainMenuManager: no preference store, '", rule.ownKey, "' not raised"));
-    }
+    p->AddToStored(rule.level, rule.step);
+    if (rule.own) p->AddToStored(*rule.own, kOwnKeyStep);
 }
 
 void MainMenuManager::refreshUpgrade(Upgrade upgrade) {
@@ -471,7 +442,7 @@ void MainMenuManager::onClickUpgrade(Upgrade upgrade, bool watchAd) {
             return;
         }
         // Straight into the profile, not through AddCash: buying an upgrade earns no experience.
-        p->SetCash(SaturatingAdd(p->Cash(), -static_cast<int64_t>(cost)));
+        p->AddToStored(stored::kCash, -static_cast<int64_t>(cost));
         raiseUpgrade(upgrade);
         SetDamageAndZoomUpgrade();
         showUpgradeEffects(upgrade);
@@ -578,13 +549,8 @@ void MainMenuManager::WatchMultipleVideosForCoins(int amount) {
 void MainMenuManager::grantCoinsVideo(int amount) {
     Controller* p = profile();
     if (!p) return;
-    int watched = p->GoldAdCounter();
-    if (watched < 0 || watched >= kCoinsRewardVideos) {
-        log().warn(str("MainMenuManager: stored coins-reward count ", watched, " is outside 0 to ",
-                       kCoinsRewardVideos - 1, "; counting from 0"));
-        watched = 0;
-    }
-    ++watched;
+    // The profile keeps the count within 0 to 2, the videos still owed before the reward.
+    const int watched = p->GoldAdCounter() + 1;
     p->SetGoldAdCounter(watched);
     std::string message;
     if (watched >= kCoinsRewardVideos) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/stored_keys.h"
 #include "menu/screen.h"
 #include "menu/screen_type.h"
 #include "platform/engine/component.h"
@@ -42,8 +43,8 @@ public:
         "Check your internet connection and try again .";
     static constexpr std::string_view kCongratulationTitle = "Congratulation !";
     // The menu's own record of the Damage and Zoom upgrades, kept beside the levels.
-    static constexpr std::string_view kDamageLevelKey = "DamageLevel";
-    static constexpr std::string_view kZoomKey = "Zoom";
+    static constexpr std::string_view kDamageLevelKey = stored::kDamageLevelOwn.key;
+    static constexpr std::string_view kZoomKey = stored::kZoomOwn.key;
     // Videos the coins reward takes.
     static constexpr int kCoinsRewardVideos = 3;
 
@@ -165,8 +166,6 @@ private:
     void showDialog(std::string_view title, const std::string& message,
                     std::string_view buttonTitle);
     void openAddress(const std::string& address, std::string_view what);
-
-    bool warnedDamagedLevel_[3] = {false, false, false};
 };
 
 }  // namespace bc

@@ -3,23 +3,14 @@
 // the default level 5. Worked out in 64 bits and held within int, so that a huge stored level
 // cannot wrap round into a negative price that would pay the player for buying.
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "data/saturating.h"
 
 namespace bc {
 
 constexpr int MenuUpgradeCost(int level) {
-    const int64_t cost = static_cast<int64_t>(level) * 10 + 40;
-    return static_cast<int>(std::clamp<int64_t>(cost, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
-}
-
-// `value + step` held within int.
-constexpr int SaturatingAdd(int value, int64_t step) {
-    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(value) + step,
-                                                std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    return ClampToInt(static_cast<int64_t>(level) * 10 + 40);
 }
 
 }  // namespace bc

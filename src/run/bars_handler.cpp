@@ -32,9 +32,9 @@ void BarsHandler::OnEnable() {
 
 void BarsHandler::Start() {
     const int level = storedLevelIndex(log(), kWho);
-    const int number = Controller::Instance ? Controller::Instance->LevelNumber() : level + 1;
-    if (checkPointCount) checkPointCount->text = str(number);
-    if (checkPointCount1) checkPointCount1->text = str(number + 1);
+    const int multiplier = Controller::Instance ? Controller::Instance->LevelMultiplier() : 0;
+    if (checkPointCount) checkPointCount->text = str(LevelNumber(level, multiplier));
+    if (checkPointCount1) checkPointCount1->text = str(LevelNumber(level, multiplier, 1));
 
     if (MyHorizontalLayoutGroup) {
         if (level >= 0 && level < static_cast<int>(barSpaces.size())) {

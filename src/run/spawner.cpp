@@ -29,10 +29,6 @@ void Spawner::Start() {
     } else {
         log().error("Spawner: no profile; judging the first level");
     }
-    if (!IsLevelIndex(index)) {
-        log().warn(str("Spawner: stored level index ", index, " is out of range; using 0"));
-        index = 0;
-    }
     const GamePlayManager* flow = GamePlayManager::Instance.get();
     const int levelObjects = flow ? static_cast<int>(flow->Levels.size()) : 0;
     currentLevel = levelObjects > 0 ? index % levelObjects : index;

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "audio/sound_controller.h"
@@ -11,6 +12,7 @@
 #include "data/prefs_manager.h"
 #include "data/profile_fixture.h"
 #include "platform/audio/audio_source.h"
+#include "platform/prefs/preference_store.h"
 #include "scenes/audio_objects.h"
 
 namespace bc::test {
@@ -21,41 +23,42 @@ protected:
     Controller& profile = makeProfile();
 };
 
-// Every int property: its key, its default on a fresh profile, and that a write lands under
-// that key unchanged.
+// Every int property: its key, its default on a fresh profile, and that a write (a value inside
+// the key's range) lands under that key unchanged.
 struct IntProperty {
     const char* key;
     int defaultValue;
+    int written;
     std::function<int(const Controller&)> get;
     std::function<void(Controller&, int)> set;
 };
 
 TEST_F(ControllerTest, IntPropertiesReadTheirDefaultsAndWriteTheirKeys) {
     const IntProperty properties[] = {
-        {"BrindlecourtCurrentLevel", 0, &Controller::CurrentLevel, &Controller::SetCurrentLevel},
-        {"BrindlecourtLevelMultiplier", 0, &Controller::LevelMultiplier,
+        {"BrindlecourtCurrentLevel", 0, 7, &Controller::CurrentLevel, &Controller::SetCurrentLevel},
+        {"BrindlecourtLevelMultiplier", 0, 70, &Controller::LevelMultiplier,
          &Controller::SetLevelMultiplier},
-        {"BrindlecourtProgression", 1, &Controller::Progression, &Controller::SetProgression},
-        {"Cash", 100, &Controller::Cash, &Controller::SetCash},
-        {"Zoomlvl", 5, &Controller::Zoomlvl, &Controller::SetZoomlvl},
-        {"Damagelvl", 5, &Controller::Damagelvl, &Controller::SetDamagelvl},
-        {"Boxes", 1, &Controller::Boxes, &Controller::SetBoxes},
-        {"Xps", 1, &Controller::Xps, &Controller::SetXps},
-        {"Level", 1, &Controller::PlayerLevel, &Controller::SetPlayerLevel},
-        {"GoldAdCounter", 0, &Controller::GoldAdCounter, &Controller::SetGoldAdCounter},
-        {"EnergyAdCounter", 0, &Controller::EnergyAdCounter, &Controller::SetEnergyAdCounter},
-        {"Energy", 8, &Controller::Energy, &Controller::SetEnergy},
-        {"RewardDayBonus", 0, &Controller::RewardDayBonus, &Controller::SetRewardDayBonus},
-        {"HealthKits", 0, &Controller::HealthKits, &Controller::SetHealthKits},
-        {"Grenade", 0, &Controller::Grenade, &Controller::SetGrenade},
+        {"BrindlecourtProgression", 1, 3, &Controller::Progression, &Controller::SetProgression},
+        {"Cash", 100, 7, &Controller::Cash, &Controller::SetCash},
+        {"Zoomlvl", 5, 15, &Controller::Zoomlvl, &Controller::SetZoomlvl},
+        {"Damagelvl", 5, 15, &Controller::Damagelvl, &Controller::SetDamagelvl},
+        {"Boxes", 1, 7, &Controller::Boxes, &Controller::SetBoxes},
+        {"Xps", 1, 7, &Controller::Xps, &Controller::SetXps},
+        {"Level", 1, 7, &Controller::PlayerLevel, &Controller::SetPlayerLevel},
+        {"GoldAdCounter", 0, 2, &Controller::GoldAdCounter, &Controller::SetGoldAdCounter},
+        {"EnergyAdCounter", 0, 7, &Controller::EnergyAdCounter, &Controller::SetEnergyAdCounter},
+        {"Energy", 8, 7, &Controller::Energy, &Controller::SetEnergy},
+        {"RewardDayBonus", 0, 7, &Controller::RewardDayBonus, &Controller::SetRewardDayBonus},
+        {"HealthKits", 0, 7, &Controller::HealthKits, &Controller::SetHealthKits},
+        {"Grenade", 0, 7, &Controller::Grenade, &Controller::SetGrenade},
     };
     prefs.deleteAll();
     for (const auto& p : properties) {
         SCOPED_TRACE(p.key);
         EXPECT_EQ(p.get(profile), p.defaultValue);
-        p.set(profile, 7);
-        EXPECT_EQ(prefs.getInt(p.key, -1), 7);
-        EXPECT_EQ(p.get(profile), 7);
+        p.set(profile, p.written);
+        EXPECT_EQ(prefs.getInt(p.key, -1), p.written);
+        EXPECT_EQ(p.get(profile), p.written);
     }
     for (const char* key :
          {"BrindlecourtCurrentLevel", "BrindlecourtLevelMultiplier", "BrindlecourtProgression"}) {
@@ -91,11 +94,12 @@ TEST_F(ControllerTest, FlagsReadTrueOnlyForOneAndWriteOneOrZero) {
         const char* key;
         std::function<bool(const Controller&)> get;
         std::function<void(Controller&, bool)> set;
+        bool readOfTwo;  // 2 is a video count for the look flags, damage for the fire mode
     };
     const Flag flags[] = {
-        {"DirtBike", &Controller::isDirteBike, &Controller::SetisDirteBike},
-        {"PizzaGirl", &Controller::isPizzaGirl, &Controller::SetisPizzaGirl},
-        {"IsFireMode", &Controller::IsFireMode, &Controller::SetIsFireMode},
+        {"DirtBike", &Controller::isDirteBike, &Controller::SetisDirteBike, false},
+        {"PizzaGirl", &Controller::isPizzaGirl, &Controller::SetisPizzaGirl, false},
+        {"IsFireMode", &Controller::IsFireMode, &Controller::SetIsFireMode, true},
     };
     for (const auto& f : flags) {
         SCOPED_TRACE(f.key);
@@ -105,8 +109,8 @@ TEST_F(ControllerTest, FlagsReadTrueOnlyForOneAndWriteOneOrZero) {
         f.set(profile, false);
         EXPECT_EQ(prefs.getInt(f.key, -1), 0);
         EXPECT_FALSE(f.get(profile));
-        prefs.setInt(f.key, 2);  // only exactly 1 is true
-        EXPECT_FALSE(f.get(profile));
+        prefs.setInt(f.key, 2);  // only exactly 1 is true; out of range reads the default
+        EXPECT_EQ(f.get(profile), f.readOfTwo);
     }
 }
 
@@ -138,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       XpsCase{1, 0, 223, 223, 1},      // just below
                       XpsCase{1, 0, 224, 0, 2},        // exactly the threshold
                       XpsCase{2, 0, 348, 0, 3},        // level 2 needs 348
-                      XpsCase{3, 0, 472 * 3 + 1, 1, 6}, XpsCase{1, 0, -20, -20, 1}));
+                      XpsCase{3, 0, 472 * 3 + 1, 1, 6},
+                      XpsCase{1, 0, -20, 1, 1}));  // negative: repaired on the next read
 
 TEST_F(ControllerTest, HugeExperienceLevelsUpWithoutExhaustingTheStack) {
     profile.SetXps(INT_MAX);
@@ -146,12 +151,20 @@ TEST_F(ControllerTest, HugeExperienceLevelsUpWithoutExhaustingTheStack) {
     EXPECT_EQ(profile.PlayerLevel(), 1 + INT_MAX / 224);
 }
 
-TEST_F(ControllerTest, DamagedPlayerLevelStoresExperienceWithoutLevellingForEver) {
-    profile.SetPlayerLevel(-5);  // threshold -5 × 124 + 100 is negative
-    profile.SetXps(50);
-    EXPECT_EQ(profile.Xps(), 50);
-    EXPECT_EQ(profile.PlayerLevel(), -5);
-    EXPECT_EQ(logLines.count("no positive experience threshold"), 1);
+TEST_F(ControllerTest, DamagedPlayerLevelIsRepairedBeforeItSetsTheThreshold) {
+    profile.SetPlayerLevel(-5);  // threshold -5 × 124 + 100 would be negative
+    profile.SetXps(230);
+    EXPECT_EQ(profile.Xps(), 6);
+    EXPECT_EQ(profile.PlayerLevel(), 2);
+    EXPECT_EQ(logLines.count("'Level' = -5"), 1);
+}
+
+TEST_F(ControllerTest, ExperienceAtTheTopLevelStaysThere) {
+    profile.SetPlayerLevel(stored::kMaxPlayerLevel);
+    profile.SetXps(INT_MAX);
+    EXPECT_EQ(profile.PlayerLevel(), stored::kMaxPlayerLevel);
+    EXPECT_GE(profile.Xps(), 0);
+    EXPECT_EQ(logLines.count("is outside"), 0);
 }
 
 TEST_F(ControllerTest, RequiredXpsAndProgressFollowTheCurve) {
@@ -258,7 +271,11 @@ TEST_F(ControllerTest, AdvancingRaisesTheLevelNumberByOneAndWrapsIndexNine) {
                           {9, 0, 10, 0, 10},
                           {4, 10, 15, 5, 10},
                           {9, 10, 20, 0, 20},
-                          {12, 0, 13, 0, 10}};
+                          {12, 0, 1, 1, 0},  // a damaged index reads as 0
+                          {-7, 0, 1, 1, 0},
+                          // The last round there is: the counters stay rather than wrap
+                          {9, stored::kMaxLevelMultiplier, stored::kMaxLevelMultiplier + 10, 9,
+                           stored::kMaxLevelMultiplier}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         profile.SetCurrentLevel(c.index);
@@ -270,11 +287,18 @@ TEST_F(ControllerTest, AdvancingRaisesTheLevelNumberByOneAndWrapsIndexNine) {
     }
 }
 
-TEST_F(ControllerTest, AdvancingFromADamagedNegativeIndexStartsAtZero) {
-    profile.SetCurrentLevel(-7);
-    profile.AdvanceLevel();
-    EXPECT_EQ(profile.CurrentLevel(), 0);
-    EXPECT_EQ(logLines.count("is not one of 0 to 9"), 1);
+TEST_F(ControllerTest, HostileLevelCountersShowAnIntLevelNumber) {
+    for (int multiplier : {INT_MAX, INT_MIN, -1, INT_MAX - 5}) {
+        SCOPED_TRACE(multiplier);
+        prefs.setInt("BrindlecourtCurrentLevel", 9);
+        prefs.setInt("BrindlecourtLevelMultiplier", multiplier);
+        EXPECT_EQ(profile.LevelNumber(), 10);  // the multiplier is repaired to 0
+        EXPECT_EQ(prefs.getInt("BrindlecourtLevelMultiplier", -99), 0);
+    }
+    // And the sum alone, whatever it is given, never leaves int.
+    EXPECT_EQ(LevelNumber(9, INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(LevelNumber(INT_MIN, INT_MIN), INT_MIN);
+    EXPECT_EQ(NextLevelCounters({9, INT_MAX - 3}).LevelMultiplier, INT_MAX - 3);
 }
 
 // ---- settings
@@ -353,6 +377,65 @@ TEST_F(ControllerTest, StoredValuesOutsideTheirRangeAreRepairedOnceAndWrittenBac
         EXPECT_EQ(profile.ReadStoredInRange("SomeIndex", 4, 0, 9), c.expected);
         EXPECT_EQ(logLines.count("'SomeIndex'"), c.repaired ? 1 : 0);
     }
+}
+
+TEST_F(ControllerTest, AKeyOfTheWrongTypeIsRepairedOnceAndWrittenBackAsAnInt) {
+    const std::function<void()> wrongTypes[] = {
+        [&] { prefs.setString("BrindlecourtCurrentLevel", "3"); },
+        [&] { prefs.setString("BrindlecourtCurrentLevel", std::string("caf\xe9\xff", 5)); },
+        [&] { prefs.setFloat("BrindlecourtCurrentLevel", 3.0f); },
+    };
+    for (const auto& store : wrongTypes) {
+        logLines.clear();
+        store();
+        EXPECT_EQ(profile.CurrentLevel(), 0);
+        EXPECT_EQ(prefs.typeOf("BrindlecourtCurrentLevel"), PreferenceType::Int);
+        EXPECT_EQ(prefs.getInt("BrindlecourtCurrentLevel", -99), 0);
+        EXPECT_EQ(profile.CurrentLevel(), 0);
+        EXPECT_EQ(logLines.count("'BrindlecourtCurrentLevel' holds"), 1);
+        // The stored text is not copied into the log: it may not even be UTF-8.
+        EXPECT_EQ(logLines.count("caf"), 0);
+    }
+}
+
+TEST_F(ControllerTest, VolumesOutsideZeroToOneOrOfTheWrongTypeReadTheirDefaults) {
+    struct Case {
+        std::function<void()> store;
+        float music;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {[&] { prefs.setFloat("Music", 0.0f); }, 0.0f, false},
+        {[&] { prefs.setFloat("Music", 1.0f); }, 1.0f, false},
+        {[&] { prefs.setFloat("Music", -0.5f); }, 0.3f, true},
+        {[&] { prefs.setFloat("Music", 7.0f); }, 0.3f, true},
+        {[&] { prefs.setFloat("Music", std::numeric_limits<float>::infinity()); }, 0.3f, true},
+        {[&] { prefs.setInt("Music", 1); }, 0.3f, true},
+        {[&] { prefs.setString("Music", "loud"); }, 0.3f, true},
+    };
+    for (const auto& c : cases) {
+        logLines.clear();
+        c.store();
+        EXPECT_FLOAT_EQ(profile.GetMusic(), c.music);
+        EXPECT_FLOAT_EQ(prefs.getFloat("Music", -1), c.music);
+        EXPECT_FLOAT_EQ(profile.GetMusic(), c.music);
+        EXPECT_EQ(logLines.count("'Music'"), c.repaired ? 1 : 0);
+    }
+}
+
+TEST_F(ControllerTest, CountersAddWithinTheirRange) {
+    profile.SetCash(INT_MAX - 1);
+    EXPECT_EQ(profile.AddToStored(stored::kCash, 10), INT_MAX);
+    EXPECT_EQ(profile.AddToStored(stored::kCash, INT_MIN), 0);
+    profile.Stats(StatsName::Kills, INT_MAX);
+    profile.Stats(StatsName::Kills, 5);
+    EXPECT_EQ(profile.Stats(StatsName::Kills), INT_MAX);
+    profile.SetAdCounter(PackType::Gold_1, -4);  // damaged: read and repaired as 0
+    EXPECT_EQ(profile.GetAdCounter(PackType::Gold_1), 0);
+    EXPECT_EQ(logLines.count("'Gold_1_AdCounter' = -4"), 1);
+    EXPECT_EQ(profile.AddToStored(stored::kProgression, 1), 2);
+    prefs.setInt("BrindlecourtProgression", stored::kLastProgressionStep);
+    EXPECT_EQ(profile.AddToStored(stored::kProgression, 1), stored::kLastProgressionStep);
 }
 
 // ---- legacy coins

@@ -202,7 +202,7 @@ TEST_F(PlayerSkinTest, CrashCopyChangesMeshesButKeepsAnimatorAndWheelsUnlessDirt
     EXPECT_EQ(animator->avatar().name, "Before");
 }
 
-TEST_F(PlayerSkinTest, StoredChoiceOutsideTheMeshArraysFallsBackToTheDefaultLook) {
+TEST_F(PlayerSkinTest, StoredChoiceOutsideTheMeshArraysIsRepairedToTheDefaultLook) {
     struct Case {
         int basic, secondary, warnings;
     };
@@ -218,9 +218,10 @@ TEST_F(PlayerSkinTest, StoredChoiceOutsideTheMeshArraysFallsBackToTheDefaultLook
         const std::string bike = c.secondary == 19 ? "Bike19" : "Bike18";
         EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"Skin0", bike}));
         EXPECT_EQ(animator->avatar().name, "Avatar0");
-        EXPECT_EQ(logLines.count("rider look: stored"), c.warnings);
-        // The stored choice is left for the shop to correct.
-        EXPECT_EQ(skins->BasicItem(), c.basic);
+        EXPECT_EQ(logLines.count("profile: stored 'Equipped"), c.warnings);
+        // The repair is written back: the shop and the next scene agree with the rider.
+        EXPECT_EQ(prefs.getInt("EquippedBasicItem", -99), 0);
+        EXPECT_EQ(prefs.getInt("EquippedSecondaryItem", -99), c.secondary == 19 ? 19 : 18);
     }
 }
 

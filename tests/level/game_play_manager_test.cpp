@@ -136,7 +136,7 @@ TEST_F(GamePlayManagerTest, LevelObjectIsPickedWithoutWrapButLevelsOnWraps) {
     EXPECT_EQ(activeLevels(), onlyActive(5, 2)) << "7 modulo 5";
 }
 
-TEST_F(GamePlayManagerTest, StoredIndexOutOfRangeFallsBackToTheFirstLevel) {
+TEST_F(GamePlayManagerTest, StoredIndexOutOfRangeIsRepairedToTheFirstLevel) {
     for (int stored : {-1, 10, 42}) {
         setCounters(stored, 0);
         logLines.clear();
@@ -145,7 +145,8 @@ TEST_F(GamePlayManagerTest, StoredIndexOutOfRangeFallsBackToTheFirstLevel) {
         EXPECT_EQ(manager->currentLvl, 0) << stored;
         EXPECT_EQ(inGame->text, "Level 1") << stored;
         EXPECT_EQ(activeLevels(), onlyActive(10, 0)) << stored;
-        EXPECT_EQ(logLines.count("out of range"), 1) << stored;
+        EXPECT_EQ(logLines.count("'BrindlecourtCurrentLevel' = " + std::to_string(stored)), 1);
+        EXPECT_EQ(prefs.getInt("BrindlecourtCurrentLevel", -99), 0) << "written back";
         manager->LevelsOn();
         EXPECT_EQ(activeLevels(), onlyActive(10, 0)) << stored;
         engine.destroy(manager->gameObject());

@@ -182,7 +182,7 @@ TEST_F(PlayerCashCollectorTest, TheCompletionFollowsRealTimeWhileTheGameIsHeld) 
 TEST_F(PlayerCashCollectorTest, ADamagedLevelIndexUnloadsAndCompletesAsLevelZero) {
     const double start = engine.time().timeExact();
     unload(6, 12);
-    EXPECT_EQ(logLines.count("stored level index 12 is outside 0 to 9"), 1);
+    EXPECT_EQ(logLines.count("'BrindlecourtCurrentLevel' = 12 is outside 0 to 9"), 1);
     driver.advance(1.7);
     EXPECT_NEAR(hiddenAt[5] - start, 1.0, 0.04);
     EXPECT_TRUE(judge->IsAllDead);

@@ -258,6 +258,41 @@ TEST_F(ProgressionTest, FullBarCountsOneStepHoweverTheWaysOutAreTapped) {
     EXPECT_EQ(callsWith("ShopItem"), std::vector<std::string>{"ShopItem.SetItemUnlock 12 quiet"});
 }
 
+// Leaving while the bar still fills: a bar that would end full counts as full at once, so the
+// unlock, the bar's new start and the step all move; one that would not, moves none of them.
+struct EarlyLeave {
+    bool viaContinue;
+    int levelIndex;  // before the win; 2 fills the santa bar of three levels
+    bool full;
+};
+
+class ProgressionEarlyLeave : public ProgressionTest,
+                              public ::testing::WithParamInterface<EarlyLeave> {};
+
+TEST_P(ProgressionEarlyLeave, MovesTheStepTheUnlockAndTheBarsStartTogether) {
+    const EarlyLeave c = GetParam();
+    setCounters(c.levelIndex, 0);
+    panel->setActive(true);
+    driver.frames(3);  // a few steps of the bar, far from its end
+    ASSERT_LT(progression->prevPercent, 90);
+    if (c.viaContinue) {
+        progression->OnContinueProgression(false);
+    } else {
+        progression->NoThanks();
+    }
+    EXPECT_EQ(percentage->text, c.full ? "100%" : "33%") << "the bar jumps to its end";
+    driver.advance(2);
+    EXPECT_EQ(profile->Progression(), c.full ? 2 : 1);
+    EXPECT_EQ(previousUnlocked(), c.full ? c.levelIndex + 1 : -99);
+    EXPECT_EQ(callsWith("ShopItem").size(), c.full ? 1u : 0u);
+    EXPECT_TRUE(loaderSentHome());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgressionEarlyLeave,
+                         ::testing::Values(EarlyLeave{true, 2, true}, EarlyLeave{false, 2, true},
+                                           EarlyLeave{true, 0, false},
+                                           EarlyLeave{false, 0, false}));
+
 TEST_F(ProgressionTest, ContinueNotesTheInterstitialPlacementAndGoesHomeASecondLater) {
     showAndFill();
     holdGame();
@@ -299,27 +334,30 @@ TEST_F(ProgressionTest, RequirementsThatCannotFillTheBarAreGuarded) {
 }
 
 TEST_F(ProgressionTest, DamagedStoredValuesFallBackAndTheBarStillEnds) {
-    // A step below 1 reads the tables of step 1; a previous level beyond the levels played so
-    // far counts from 0.
+    // A step below 1 is repaired to step 1; a previous level beyond the levels played so far
+    // counts from 0. Both repairs are written back.
     setStep(-1);
     prefs.setInt(Progression::kPreviousUnlockedKey, 500);
     panel->setActive(true);
     EXPECT_EQ(front->sprite, "santa");
-    EXPECT_EQ(logLines.count("has no entry in"), 2);  // the requirement and the picture
-    EXPECT_EQ(logLines.count("outside 0 to 1"), 1);
+    EXPECT_EQ(logLines.count("'BrindlecourtProgression' = -1"), 1);
+    EXPECT_EQ(logLines.count("'PreviousProgressionUnlockedLevel' = 500 is outside 0 to 1"), 1);
+    EXPECT_EQ(prefs.getInt("BrindlecourtProgression", -99), 1);
+    EXPECT_EQ(prefs.getInt(Progression::kPreviousUnlockedKey, -99), 0);
     showAndFill();
     EXPECT_EQ(percentage->text, "33%");
-    EXPECT_TRUE(callsWith("ShopItem").empty()) << "no outfit belongs to step -1";
+    EXPECT_TRUE(callsWith("ShopItem").empty()) << "a third of the bar gives nothing";
 
-    // So many levels that a float no longer takes the bar's step: the bar stops instead of
-    // spinning for ever.
+    // Far more levels than the step needs (counters edited by hand): the bar shows full, not
+    // millions of percent, and ends at once.
     logLines.clear();
     setStep(1);
     setCounters(0, 3'000'000);
     prefs.setInt(Progression::kPreviousUnlockedKey, 0);
     remakePanel({3, 3, 4, 5});
     showAndFill();
-    EXPECT_EQ(logLines.count("cannot grow past"), 1);
+    EXPECT_EQ(percentage->text, "100%");
+    EXPECT_FALSE(callsWith("ShopItem").empty());
 }
 
 }  // namespace

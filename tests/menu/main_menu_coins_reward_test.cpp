@@ -49,6 +49,7 @@ TEST_F(MainMenuCoinsRewardTest, ThreeWatchedVideosPayTheAmountAndStartTheCountAg
         EXPECT_EQ(dialogButton->text, "CLAIM");
     }
     EXPECT_EQ(ui.goldText->text, "600");
+    EXPECT_EQ(ui.cashText->text, "600") << "both labels show the one balance";
     EXPECT_EQ(storeRefreshes, 4);
     EXPECT_EQ(profile->Xps(), 1) << "coins earned give no experience";
 }
@@ -96,7 +97,7 @@ TEST_F(MainMenuCoinsRewardTest, ADamagedStoredCountStartsAgainAndABadAmountIsRef
     watchVideo(500);
     EXPECT_EQ(profile->GoldAdCounter(), 1);
     EXPECT_EQ(dialogMsg->plainText(), "You just need to watch 2 Ads to get 500 Coins");
-    EXPECT_EQ(logLines.count("stored coins-reward count -7 is outside 0 to 2"), 1);
+    EXPECT_EQ(logLines.count("'GoldAdCounter' = -7 is outside 0 to 2"), 1);
 
     for (int amount : {0, -50}) {
         prefs.deleteKey(Controller::kRewardedAdPlacementKey);

@@ -13,14 +13,18 @@ namespace {
 
 class MainMenuEconomyTest : public MainMenuWorld {};
 
-TEST_F(MainMenuEconomyTest, UpdateEeconomyRefreshesTheLabelItIsAskedFor) {
+// Both labels show the one pool, so either refresh brings both up to date.
+TEST_F(MainMenuEconomyTest, UpdateEeconomyRefreshesBothLabelsOfTheOnePool) {
     makeMenu();
+    for (int index : {1, 2}) {
+        SCOPED_TRACE(index);
+        profile->SetCash(25000 + index);
+        menu().UpdateEeconomy(index);
+        EXPECT_EQ(ui.goldText->text, "25,00" + std::to_string(index));
+        EXPECT_EQ(ui.cashText->text, "25,00" + std::to_string(index));
+    }
     profile->SetCash(25000);
     menu().UpdateEeconomy(1);
-    EXPECT_EQ(ui.goldText->text, "25,000");
-    EXPECT_EQ(ui.cashText->text, "100");
-    menu().UpdateEeconomy(2);
-    EXPECT_EQ(ui.cashText->text, "25,000");
 
     profile->SetCash(7);
     for (int other : {0, 3, -1}) menu().UpdateEeconomy(other);
@@ -79,9 +83,10 @@ TEST_F(MainMenuEconomyTest, TheBalanceStaysWithinRangeAtItsLimits) {
     profile->SetCash(std::numeric_limits<int>::max() - 5);
     menu().AddGold(100);
     EXPECT_EQ(profile->Cash(), std::numeric_limits<int>::max());
-    profile->SetCash(std::numeric_limits<int>::min() + 5);
+    profile->SetCash(5);  // the balance never goes below nothing
     menu().AddCash(-100);
-    EXPECT_EQ(profile->Cash(), std::numeric_limits<int>::min());
+    EXPECT_EQ(profile->Cash(), 0);
+    EXPECT_EQ(logLines.count("'Cash'"), 0);
 }
 
 TEST_F(MainMenuEconomyTest, EveryChangeOfTheBalanceBringsTheUpgradeButtonsInLine) {

@@ -66,7 +66,7 @@ TEST_F(MainMenuScreensTest, DamagedLevelIndexAndAnEmptyStripFallBackWithOneLineE
     makeMenu(shape);
     EXPECT_EQ(menu().currentLvl, 0);
     EXPECT_EQ(ui.cashRewardText->text, "+100");
-    EXPECT_EQ(logLines.count("stored level index 12 is outside 0 to 9"), 1);
+    EXPECT_EQ(logLines.count("'BrindlecourtCurrentLevel' = 12 is outside 0 to 9"), 1);
     EXPECT_EQ(logLines.count("progress strip has no markers"), 1);
 }
 

@@ -81,6 +81,9 @@ TEST_F(MainMenuUpgradesTest, PayingWithCashTakesThePriceRaisesTheLevelAndEarnsNo
         EXPECT_EQ((profile->*c.level)(), c.levelAfter) << c.name;
         EXPECT_EQ(profile->Xps(), 10) << c.name;
         EXPECT_EQ(card(c).nextLvl->text, c.labelAfter) << c.name;
+        // Both labels of the one balance follow the purchase.
+        EXPECT_EQ(ui.goldText->text, std::to_string(100 - c.cost)) << c.name;
+        EXPECT_EQ(ui.cashText->text, std::to_string(100 - c.cost)) << c.name;
         EXPECT_EQ(card(c).reqCoins->text, c.costAfter) << c.name;
         EXPECT_EQ(ui.cashText->text, std::to_string(100 - c.cost)) << c.name;
         EXPECT_FALSE(card(c).button->interactable) << c.name;
@@ -197,7 +200,7 @@ TEST_F(MainMenuUpgradesTest, ADamagedNegativeLevelReadsAsTheDefaultWithOneLine) 
     menu().OnClickDamageUpgrade(false);
     EXPECT_EQ(profile->Cash(), 10);
     EXPECT_EQ(profile->Damagelvl(), 10);
-    EXPECT_EQ(logLines.count("stored Damage upgrade level -40 is below 0"), 1);
+    EXPECT_EQ(logLines.count("'Damagelvl' = -40 is outside"), 1);
 }
 
 TEST_F(MainMenuUpgradesTest, FillingTheUpgradeDisplayMarksTheRegistry) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -83,11 +85,14 @@ TEST_P(BarLayout, ShowsTheLevelNumbersAndOneSlotPerBox) {
     EXPECT_FLOAT_EQ(layout->paddingLeft, c.leftInset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BarLayout,
-                         ::testing::Values(BarCase{0, 0, "1", "2", 3, 10, 0},
-                                           BarCase{4, 10, "15", "16", 8, 14, 0},
-                                           BarCase{6, 0, "7", "8", 13, 16, 0},
-                                           BarCase{9, 20, "30", "31", 6, 19, -32}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BarLayout,
+    ::testing::Values(BarCase{0, 0, "1", "2", 3, 10, 0}, BarCase{4, 10, "15", "16", 8, 14, 0},
+                      BarCase{6, 0, "7", "8", 13, 16, 0}, BarCase{9, 20, "30", "31", 6, 19, -32},
+                      // damaged counters read as level index 0, round 0
+                      BarCase{10, 0, "1", "2", 3, 10, 0}, BarCase{-1, 0, "1", "2", 3, 10, 0},
+                      BarCase{9, INT_MAX, "10", "11", 6, 19, -32},
+                      BarCase{0, INT_MIN, "1", "2", 3, 10, 0}));
 
 TEST_F(BarsHandlerTest, BonusLevelsHideTheBar) {
     for (int level : {3, 7}) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data/player_skin_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -67,14 +69,23 @@ INSTANTIATE_TEST_SUITE_P(Levels, StackSetUp,
                                            StackCase{6, 13}, StackCase{9, 6}));
 
 TEST_F(CheckPointHandlerTest, LevelIndexWithoutABoxCountStartsEmptyWithOneLogLine) {
-    // The built-in table covers only level indices 0 to 8; a damaged stored index none.
-    for (int level : {9, -2, 14}) {
+    // The built-in table covers only level indices 0 to 8.
+    makeRider(9, [](CheckPointHandler& h) { h.amountofBoxes = {3, 5, 8, 0, 8, 5, 13, 8, 12}; });
+    EXPECT_TRUE(handler->boxStack.empty());
+    EXPECT_EQ(handler->noOfBoxesAtStart, 0);
+    EXPECT_EQ(logLines.count("amountofBoxes has no entry"), 1);
+}
+
+TEST_F(CheckPointHandlerTest, DamagedStoredIndexStacksTheFirstLevelsBoxesAndIsWrittenBack) {
+    for (int stored : {-2, 10, 14, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(stored);
         logLines.clear();
-        makeRider(level,
-                  [](CheckPointHandler& h) { h.amountofBoxes = {3, 5, 8, 0, 8, 5, 13, 8, 12}; });
-        EXPECT_TRUE(handler->boxStack.empty()) << level;
-        EXPECT_EQ(handler->noOfBoxesAtStart, 0);
-        EXPECT_EQ(logLines.count("amountofBoxes has no entry"), 1) << level;
+        makeRider(stored);
+        EXPECT_EQ(handler->noOfBoxesAtStart, 3);
+        EXPECT_EQ(stackLook(), "PPP");
+        EXPECT_EQ(prefs.getInt("BrindlecourtCurrentLevel", -99), 0);
+        EXPECT_EQ(logLines.count("'BrindlecourtCurrentLevel' = "), 1);
+        EXPECT_EQ(logLines.count("amountofBoxes has no entry"), 0);
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(SpawnerTest, DamagedStoredIndexJudgesTheFirstLevelAndSaysSo) {
     makeLevel(3);
     driver.frames(1);
     EXPECT_EQ(spawner->currentLevel, 0);
-    EXPECT_TRUE(logLines.contains("stored level index -4 is out of range"));
+    EXPECT_TRUE(logLines.contains("'BrindlecourtCurrentLevel' = -4 is outside 0 to 9"));
 }
 
 TEST_F(SpawnerTest, FirstJudgeIsTheInstanceAndASecondIsNot) {

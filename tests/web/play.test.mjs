@@ -3,161 +3,19 @@
 // window.gameState() and writes screenshots under build/screenshots/.
 //
 //   node --test play.test.mjs        (tests/web/run builds the game first)
-// BC_WEB_SITE: the served folder (default build/web/site); CHROMIUM: the browser to drive.
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import {
+  HOLD_AREA, LEVEL_LABEL, START_BUTTON, centreOf, element, holdFinger, moved, openGame, phone,
+  session, shot, startBrowser, startLevel, state, stopBrowser, tap, waitFor,
+} from './page_helpers.mjs';
 
-const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const site = process.env.BC_WEB_SITE || path.join(repo, 'build/web/site');
-const shots = path.join(repo, 'build/screenshots');
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
-                hasTouch: true };
-const HOLD_AREA = '_mainControlEventListner';
-const LEVEL_LABEL = 'InGameLevelTxt';
-const START_BUTTON = 'TapToStart';
 // Buttons that lead on from the results panels to the next level, in the order tried.
 const LEAD_ON = ['Nothanks', 'progressionContinBtn'];
 
-let server, address, browser;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
-    } catch {
-      // try the next name
-    }
-  }
-  throw new Error('no chromium on PATH (apt-get install chromium)');
-}
-
-// Serves the site on a free loopback port; resolves with its address.
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const child = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-                                    '--directory', folder], { stdio: ['ignore', 'pipe', 'pipe'] });
-    let seen = '';
-    const timer = setTimeout(() => reject(new Error('the web server did not start: ' + seen)),
-                             10000);
-    child.stdout.on('data', (data) => {
-      seen += data;
-      const match = /port (\d+)/.exec(seen);
-      if (match) {
-        clearTimeout(timer);
-        resolve({ child, url: 'http://127.0.0.1:' + match[1] + '/' });
-      }
-    });
-    child.stderr.on('data', () => {});  // request lines
-    child.on('exit', (code) => reject(new Error('the web server exited with ' + code)));
-  });
-}
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'game.wasm')), 'build the site first: ' + site);
-  fs.mkdirSync(shots, { recursive: true });
-  ({ child: server, url: address } = await serve(site));
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync',
-           // Nothing leaves this machine: names other than the loopback do not resolve.
-           '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
-  });
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-});
-
-// ---- helpers
-
-// A page of the game in its own browser context (its own storage unless one is given).
-async function openGame(t, { context, options = phone } = {}) {
-  const ownContext = !context;
-  context = context || await browser.newContext(options);
-  const page = await context.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(message.text());
-  });
-  page.on('pageerror', (error) => problems.push(String(error)));
-  await page.goto(address);
-  await page.waitForFunction(() => window.gamePage && window.gamePage.firstFrameMs !== null,
-                             null, { timeout: 20000 });
-  t.after(async () => {
-    if (ownContext) await context.close();
-  });
-  return { page, context, problems };
-}
-
-const state = (page) => page.evaluate(() => window.gameState());
-
-async function waitFor(page, what, predicate, timeoutSeconds = 20) {
-  const deadline = Date.now() + timeoutSeconds * 1000;
-  let last;
-  while (Date.now() < deadline) {
-    last = await state(page);
-    assert.ok(!last.failed, 'the page stopped');
-    const answer = predicate(last);
-    if (answer) return answer;
-    await page.waitForTimeout(100);
-  }
-  assert.fail('timed out waiting for ' + what + '; last state: ' +
-              JSON.stringify({ scene: last.scene, panels: last.panels, rider: last.rider,
-                               elements: last.elements.map((e) => e.path) }));
-}
-
-// The active UI element with that name or path suffix.
-function element(s, name) {
-  return s.elements.find((e) => e.name === name || e.path.endsWith('/' + name));
-}
-
-async function centreOf(page, e) {
-  const [x, y, w, h] = e.rect;
-  return page.evaluate(([cx, cy]) => window.gamePage.toClient(cx, cy), [x + w / 2, y + h / 2]);
-}
-
-async function tap(page, name) {
-  const s = await state(page);
-  const e = element(s, name);
-  assert.ok(e, name + ' is on the screen');
-  const [x, y] = await centreOf(page, e);
-  await page.touchscreen.tap(x, y);
-}
-
-// Keeps a finger on the hold area until the returned function lifts it.
-async function holdFinger(page) {
-  const e = await waitFor(page, 'the hold area', (s) => element(s, HOLD_AREA));
-  const [x, y] = await centreOf(page, e);
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Input.dispatchTouchEvent',
-                 { type: 'touchStart', touchPoints: [{ x, y, id: 1, radiusX: 5, radiusY: 5 }] });
-  return async () => {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await cdp.detach();
-  };
-}
-
-async function startLevel(page) {
-  await waitFor(page, 'the menu', (s) => element(s, START_BUTTON));
-  await tap(page, START_BUTTON);
-  return waitFor(page, 'the gameplay screen', (s) => element(s, HOLD_AREA) && s);
-}
-
-const shot = (page, name) => page.screenshot({ path: path.join(shots, 'web-' + name + '.png') });
-
-function moved(from, to) {
-  const [a, b] = [from.rider.position, to.rider.position];
-  return Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-}
+before(() => startBrowser());
+after(() => stopBrowser());
 
 // ---- the tests
 
@@ -231,7 +89,7 @@ test('a held mouse button rides too', async (t) => {
 });
 
 test('the tutorial level is won and a reload keeps the level counter', async (t) => {
-  const context = await browser.newContext(phone);
+  const context = await session.browser.newContext(phone);
   t.after(() => context.close());
   const { page, problems } = await openGame(t, { context });
   const before = await state(page);
@@ -302,7 +160,7 @@ test('damaged or unreachable browser storage never stops the game', async (t) =>
     },
   ];
   for (const c of cases) {
-    const context = await browser.newContext(phone);
+    const context = await session.browser.newContext(phone);
     await context.addInitScript(c.seed);
     const { page, problems } = await openGame(t, { context });
     await waitFor(page, 'the menu with ' + c.what, (s) => element(s, START_BUTTON));
@@ -315,7 +173,7 @@ test('damaged or unreachable browser storage never stops the game', async (t) =>
 
 test('riding into traffic crashes and opens the fail panel', async (t) => {
   // The second level's route crosses traffic that a rider who never lets go runs into.
-  const context = await browser.newContext(phone);
+  const context = await session.browser.newContext(phone);
   t.after(() => context.close());
   await context.addInitScript(() => {
     if (!localStorage.getItem('brindlecourt.prefs')) {
@@ -339,10 +197,10 @@ test('riding into traffic crashes and opens the fail panel', async (t) => {
 });
 
 test('the privacy button opens its address in a new tab that cannot reach back', async (t) => {
-  const context = await browser.newContext(phone);
+  const context = await session.browser.newContext(phone);
   t.after(() => context.close());
   // Every address but the game's own is answered here: no request leaves the machine.
-  await context.route((url) => !url.href.startsWith(address),
+  await context.route((url) => !url.href.startsWith(session.address),
                       (route) => route.fulfill({ status: 200, contentType: 'text/html',
                                                  body: '<title>stand-in</title>' }));
   const { page, problems } = await openGame(t, { context });

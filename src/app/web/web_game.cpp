@@ -6,9 +6,12 @@
 #include "app/view/synth_mixer.h"
 #include "app/web/game_state_json.h"
 #include "app/web/safe_address.h"
+#include "data/reference_manager.h"
+#include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
 #include "platform/sdk/device_platform_sandbox.h"
 #include "platform/sdk/event_log.h"
+#include "run/main_control_event_listner.h"
 
 namespace bc::web {
 
@@ -39,6 +42,7 @@ void WebGame::frame(double seconds, int width, int height) {
     host_.tick();
     rider_.sample(host_.engine());
     openRequestedAddresses();
+    forwardHaptics();
     presenter_.present(host_.engine(), fit_, list_);
     buffer_.encode(list_);
 }
@@ -54,6 +58,26 @@ void WebGame::openRequestedAddresses() {
         }
         if (calls_.openAddress) calls_.openAddress(address);
     }
+}
+
+void WebGame::forwardHaptics() {
+    const auto* haptics = host_.engine().service<RecordingHaptics>();
+    if (!haptics) return;
+    const auto& effects = haptics->effects();
+    for (; hapticsSeen_ < effects.size(); ++hapticsSeen_) {
+        const double seconds = effects[hapticsSeen_].duration;
+        // The pulse's own length, rounded to the millisecond the browser counts in; never 0,
+        // which would cancel a pulse instead of playing one.
+        const int milliseconds = static_cast<int>(std::clamp(seconds * 1000.0 + 0.5, 1.0, 10000.0));
+        if (calls_.vibrate) calls_.vibrate(milliseconds);
+    }
+}
+
+bool WebGame::wantsScreenAwake() const {
+    if (!host_.booted() || hasQuit() || paused_) return false;
+    const ReferenceManager* registry = ReferenceManager::instance.get();
+    const auto* holdArea = registry ? registry->_mainControlEventListner.get() : nullptr;
+    return holdArea && holdArea->gameObject().activeInHierarchy();
 }
 
 void WebGame::mouse(PointerEventType type, Vec2 canvas) {
@@ -97,6 +121,7 @@ void WebGame::setPaused(bool paused) {
     // The engine cancels the pointers it holds; the mapping must forget them too, or the next
     // press of a finger it still thinks is down would be dropped.
     if (paused) input_->cancelAll();
+    paused_ = paused;
     host_.engine().setApplicationPaused(paused);
 }
 

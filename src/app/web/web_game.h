@@ -34,6 +34,8 @@ struct PageCalls {
     std::function<void(const LogLine& line)> log;
     // Every event-log record as its JSON line.
     std::function<void(const std::string& jsonLine)> event;
+    // A haptic pulse the game played, in whole milliseconds (at least 1).
+    std::function<void(int milliseconds)> vibrate;
 };
 
 class WebGame {
@@ -73,6 +75,10 @@ public:
     std::span<const float> pullAudio(int frames);
     int sampleRate();
 
+    // Whether the screen should stay awake: the player is on the riding screen, where a held
+    // finger and no touches elsewhere would otherwise let the phone dim and lock.
+    bool wantsScreenAwake() const;
+
     const DrawListBuffer& drawList() const { return buffer_; }
     const Presenter& presenter() const { return presenter_; }
     std::string stateJson();
@@ -82,6 +88,7 @@ public:
 
 private:
     void openRequestedAddresses();
+    void forwardHaptics();
 
     content::Content content_;  // before the host: its scenes read it on every load
     PageCalls calls_;
@@ -94,6 +101,8 @@ private:
     RiderTracker rider_;
     std::vector<float> audio_;
     size_t addressesSeen_ = 0;
+    size_t hapticsSeen_ = 0;
+    bool paused_ = false;
     WindowFit fit_;
 };
 

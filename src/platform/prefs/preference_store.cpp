@@ -77,6 +77,12 @@ bool PreferenceStore::hasKey(std::string_view key) const {
     return find(key) != nullptr;
 }
 
+std::optional<PreferenceType> PreferenceStore::typeOf(std::string_view key) const {
+    const PreferenceValue* v = find(key);
+    if (!v) return std::nullopt;
+    return preferenceTypeOf(*v);
+}
+
 void PreferenceStore::setInt(std::string_view key, int value) {
     set(key, value);
 }

@@ -45,6 +45,8 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     bool hasKey(std::string_view key) const;
+    // The type a key holds, or nothing when it is missing.
+    std::optional<PreferenceType> typeOf(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
 

@@ -137,7 +137,10 @@ private:
     void readCheckpoints() {
         const Node list = root_.optionalMember("checkpoints");
         auto items = list.list();
-        if (!items) return;
+        if (!items) {
+            if (!list.exists() && rules_.boxes) checkDeliveriesAgainstBoxes({}, *rules_.boxes);
+            return;
+        }
         bool allRead = true;
         for (const Node& item : *items) {
             Checkpoint c;
@@ -159,11 +162,39 @@ private:
         if (isBonusLevel(rules_.index) && !items->empty()) {
             list.fault("must be empty: a bonus level has no deliveries");
         }
-        if (allRead && rules_.boxes && out_.pizzaCount() > *rules_.boxes) {
-            list.fault("take " + std::to_string(out_.pizzaCount()) +
-                       " pizzas but the level starts with " + std::to_string(*rules_.boxes) +
-                       " boxes (amountofBoxes[" + std::to_string(rules_.index) +
-                       "] in levels.json)");
+        if (allRead && rules_.boxes) checkDeliveriesAgainstBoxes(*items, *rules_.boxes);
+    }
+
+    // Each delivered pizza converts the next box of the stack, and the progress bar shows one
+    // slot per box and one tick per delivery checkpoint: the pizzas must not outrun the boxes,
+    // and on a delivery level there must be one checkpoint of one pizza per box, or the bar
+    // never fills.
+    void checkDeliveriesAgainstBoxes(const std::vector<Node>& items, int boxes) {
+        const std::string table =
+            " (amountofBoxes[" + std::to_string(rules_.index) + "] in levels.json)";
+        int pizzas = 0;
+        for (size_t k = 0; k < out_.checkpoints.size(); ++k) {
+            pizzas += out_.checkpoints[k].noOfItemBox;
+            if (pizzas > boxes) {
+                items[k].fault("brings the pizzas to " + std::to_string(pizzas) +
+                               " but the level starts with " + std::to_string(boxes) + " boxes" +
+                               table);
+                return;
+            }
+        }
+        if (isBonusLevel(rules_.index)) return;
+        const int ticks = static_cast<int>(out_.checkpoints.size());
+        if (ticks >= boxes) return;
+        const std::string why = " of its " + std::to_string(boxes) + " slots, one per box" + table +
+                                ": each box needs a delivery checkpoint of one pizza";
+        if (items.empty()) {
+            // The list may be absent altogether; the fault still names where it belongs.
+            root_.faultAt(
+                "/checkpoints",
+                "has no delivery, so the progress bar could not fill: it stays at 0" + why);
+        } else {
+            items.back().fault("is the last delivery and leaves the progress bar at " +
+                               std::to_string(ticks) + why);
         }
     }
 

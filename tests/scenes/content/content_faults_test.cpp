@@ -144,16 +144,33 @@ const FaultCase kCases[] = {
      {"content/levels.json: /barSpaces/0: must be at most 400"}},
     {"PizzasExceedTheBoxes",
      {set("levels.json", "/amountofBoxes/2", 7)},
-     {"content/levels/03.json: /checkpoints: take 8 pizzas but the level starts with 7 boxes "
-      "(amountofBoxes[2] in levels.json)"}},
+     {"content/levels/03.json: /checkpoints/7: brings the pizzas to 8 but the level starts with 7 "
+      "boxes (amountofBoxes[2] in levels.json)"}},
+    {"BarCannotFill",
+     {set("levels.json", "/amountofBoxes/2", 9)},
+     {"content/levels/03.json: /checkpoints/7: is the last delivery and leaves the progress bar at "
+      "8 of its 9 slots, one per box (amountofBoxes[2] in levels.json): each box needs a delivery "
+      "checkpoint of one pizza"}},
+    {"TwoPizzasForOneTickOfTheBar",
+     {remove("levels/02.json", "/checkpoints/2"),
+      set("levels/02.json", "/checkpoints/1/noOfItemBox", 2),
+      set("levels/02.json", "/checkpoints/1/itemBoxes", 2)},
+     {"content/levels/02.json: /checkpoints/3: is the last delivery and leaves the progress bar at "
+      "4 of its 5 slots, one per box (amountofBoxes[1] in levels.json): each box needs a delivery "
+      "checkpoint of one pizza"}},
+    {"DeliveryLevelWithoutDeliveries",
+     {remove("levels/01.json", "/checkpoints")},
+     {"content/levels/01.json: /checkpoints: has no delivery, so the progress bar could not fill: "
+      "it stays at 0 of its 3 slots, one per box (amountofBoxes[0] in levels.json): each box needs "
+      "a delivery checkpoint of one pizza"}},
     {"CheckpointTakesNoPizza",
      {set("levels/03.json", "/checkpoints/2/noOfItemBox", 0)},
      {"content/levels/03.json: /checkpoints/2/noOfItemBox: must be at least 1"}},
     {"CheckpointShowsTooFewItemBoxes",
      {set("levels/03.json", "/checkpoints/0/noOfItemBox", 3)},
      {"content/levels/03.json: /checkpoints/0/itemBoxes: must be at least noOfItemBox (3)",
-      "content/levels/03.json: /checkpoints: take 9 pizzas but the level starts with 8 boxes "
-      "(amountofBoxes[2] in levels.json)"}},
+      "content/levels/03.json: /checkpoints/6: brings the pizzas to 9 but the level starts with 8 "
+      "boxes (amountofBoxes[2] in levels.json)"}},
     {"ProgressionRequirementBelowOne",
      {set("progression.json", "/lvlRequireForProgression/1", 0)},
      {"content/progression.json: /lvlRequireForProgression/1: must be at least 1"}},
@@ -198,8 +215,8 @@ const FaultCase kCases[] = {
     {"DeliveriesOnABonusLevel",
      {set("levels/04.json", "/checkpoints", json::array({checkpoint(40)}))},
      {"content/levels/04.json: /checkpoints: must be empty: a bonus level has no deliveries",
-      "content/levels/04.json: /checkpoints: take 1 pizzas but the level starts with 0 boxes "
-      "(amountofBoxes[3] in levels.json)"}},
+      "content/levels/04.json: /checkpoints/0: brings the pizzas to 1 but the level starts with 0 "
+      "boxes (amountofBoxes[3] in levels.json)"}},
     {"CashOnADeliveryLevel",
      {set("levels/02.json", "/cashBombs", json::array({json{{"at", 50}, {"side", 0}}}))},
      {"content/levels/02.json: /cashBombs: must be empty: cash pickups belong on the bonus levels "
@@ -222,7 +239,7 @@ const FaultCase kCases[] = {
      {"content/levels/03.json: /trains/0/crossing/at: must come before the finish (at 325)"}},
     {"TrainStarterNextToACheckpoint",
      {set("levels/03.json", "/trains/0/starterAt", 163)},
-     {"content/levels/03.json: /trains/0/starterAt: must be at least 6 from /checkpoints/2: a "
+     {"content/levels/03.json: /trains/0/starterAt: must be at least 6 from /checkpoints/4: a "
       "thrown pizza would start the train"}},
     {"TrainTrackTooShortToClearTheRoad",
      {set("levels/03.json", "/trains/0/crossing/length", 30)},

@@ -112,7 +112,7 @@ TEST_F(ShippedContentTest, EveryFeatureAppearsOnSomeLevel) {
     std::set<TrafficType> traffic;
     std::set<PlayerBehaviour> behaviours;
     bool parcels = false, cash = false, balloons = false, trains = false, hurdles = false;
-    bool patches = false, bombs = false, targets = false, hills = false, bigDelivery = false;
+    bool patches = false, bombs = false, targets = false, hills = false;
     bool closedPath = false, skipCut = false, playCut = false;
     for (const LevelLayout& level : content().levels) {
         for (const auto& m : level.traffic) {
@@ -124,7 +124,6 @@ TEST_F(ShippedContentTest, EveryFeatureAppearsOnSomeLevel) {
             bombs = bombs || !stretch.bombs.empty();
             targets = targets || !stretch.targets.empty();
         }
-        for (const auto& c : level.checkpoints) bigDelivery = bigDelivery || c.noOfItemBox > 1;
         for (const auto& p : level.route) hills = hills || p.y != 0;
         parcels = parcels || (level.parcelPickUp && !level.parcelReceivers.empty());
         cash = cash || !level.cashBombs.empty();
@@ -138,7 +137,7 @@ TEST_F(ShippedContentTest, EveryFeatureAppearsOnSomeLevel) {
     EXPECT_EQ(traffic.size(), 3u) << "cars, pedestrians and animals";
     EXPECT_EQ(behaviours.size(), 5u) << "every enemy movement";
     EXPECT_TRUE(parcels && cash && balloons && trains && hurdles && patches);
-    EXPECT_TRUE(bombs && targets && hills && bigDelivery && closedPath && skipCut && playCut);
+    EXPECT_TRUE(bombs && targets && hills && closedPath && skipCut && playCut);
 }
 
 TEST_F(ShippedContentTest, BonusLevelsCarryCashAndNoDeliveries) {

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/view/synth_mixer.h"
 #include "app/web/web_game.h"
+#include "audio/haptics_controller.h"
 #include "platform/input/input.h"
 #include "platform/prefs/memory_preference_backend.h"
 #include "platform/ui/button.h"
@@ -36,6 +38,7 @@ protected:
         calls.openAddress = [this](const std::string& a) { opened.push_back(a); };
         calls.log = [this](const LogLine& line) { logged.push_back(line.text); };
         calls.event = [this](const std::string& line) { events.push_back(line); };
+        calls.vibrate = [this](int milliseconds) { pulses.push_back(milliseconds); };
         game = std::make_unique<WebGame>(std::move(*loaded.content), calls);
         ASSERT_TRUE(game->boot([this](Log&, std::string&) {
             return std::unique_ptr<PreferenceBackend>(
@@ -62,6 +65,7 @@ protected:
     std::shared_ptr<MemoryPreferenceStorage> storage = std::make_shared<MemoryPreferenceStorage>();
     std::unique_ptr<WebGame> game;
     std::vector<std::string> opened, logged, events;
+    std::vector<int> pulses;
     double now = 1000;  // the page's clock does not start at zero
 };
 
@@ -141,6 +145,45 @@ TEST_F(WebGameTest, HidingThePageLetsGoOfHeldPointersSoTheNextPressCounts) {
         frames(1);
         EXPECT_FALSE(input.pointerHeld());
     }
+}
+
+// The centre of an active UI element, in canvas pixels (the canvas is two pixels a point).
+std::optional<Vec2> centreOf(const nlohmann::json& state, const std::string& name) {
+    for (const auto& e : state["elements"]) {
+        if (e["name"] != name) continue;
+        const auto& r = e["rect"];
+        return Vec2{(r[0].get<float>() + r[2].get<float>() / 2) * 2,
+                    (r[1].get<float>() + r[3].get<float>() / 2) * 2};
+    }
+    return std::nullopt;
+}
+
+TEST_F(WebGameTest, HapticPulsesReachThePageInMillisecondsUnlessVibrationIsOff) {
+    frames(60 * 4);
+    HapticsController::Vibrate(game->host().engine(), 5);  // hundredths of a second
+    frames(1);
+    EXPECT_EQ(pulses, std::vector<int>{50});
+    HapticsController::isVibrations = false;
+    HapticsController::Vibrate(game->host().engine(), 5);
+    frames(1);
+    HapticsController::isVibrations = true;
+    EXPECT_EQ(pulses, std::vector<int>{50}) << "the player switched vibration off";
+}
+
+TEST_F(WebGameTest, TheScreenStaysAwakeOnTheRidingScreenOnly) {
+    frames(60 * 4);
+    EXPECT_FALSE(game->wantsScreenAwake()) << "the menu may let the phone dim";
+    const auto start = centreOf(state(), "TapToStart");
+    ASSERT_TRUE(start);
+    game->touch(PointerEventType::Down, 1, *start);
+    frames(1);
+    game->touch(PointerEventType::Up, 1, *start);
+    frames(30);
+    EXPECT_TRUE(game->wantsScreenAwake());
+    game->setPaused(true);
+    EXPECT_FALSE(game->wantsScreenAwake()) << "a hidden page holds no wake lock";
+    game->setPaused(false);
+    EXPECT_TRUE(game->wantsScreenAwake());
 }
 
 TEST_F(WebGameTest, AudioPullsGiveWhatWasAskedUpToALimit) {

@@ -27,6 +27,10 @@ EM_JS(void, bc_write_console, (int level, const char* text, int length), {
     else console.debug(line);
 });
 
+EM_JS(void, bc_vibrate, (int milliseconds), {
+    if (typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
+});
+
 // clang-format on
 
 namespace bc::web {
@@ -37,6 +41,10 @@ void openInNewTab(std::string_view address) {
 
 void writeConsole(ConsoleLevel level, std::string_view line) {
     bc_write_console(static_cast<int>(level), line.data(), static_cast<int>(line.size()));
+}
+
+void vibrate(int milliseconds) {
+    bc_vibrate(milliseconds);
 }
 
 }  // namespace bc::web

@@ -1,6 +1,6 @@
 #pragma once
 // The few things the game asks of the page itself: open an address in a new tab, write a line
-// to the browser console.
+// to the browser console, buzz the phone.
 
 #include <string_view>
 
@@ -13,5 +13,8 @@ enum class ConsoleLevel { Debug, Info, Warning, Error };
 void openInNewTab(std::string_view address);
 
 void writeConsole(ConsoleLevel level, std::string_view line);
+
+// A pulse of the phone's vibration motor, where the browser has one (the Vibration API).
+void vibrate(int milliseconds);
 
 }  // namespace bc::web

@@ -95,6 +95,7 @@ EMSCRIPTEN_KEEPALIVE int bc_init(int sampleRate) {
     calls.event = [](const std::string& json) {
         bc::web::writeConsole(bc::web::ConsoleLevel::Info, json);
     };
+    calls.vibrate = [](int milliseconds) { bc::web::vibrate(milliseconds); };
     bc::GameHostOptions options;
     options.sampleRate = sampleRate;
     auto game =
@@ -134,6 +135,10 @@ EMSCRIPTEN_KEEPALIVE void bc_mouse(int type, float x, float y) {
 EMSCRIPTEN_KEEPALIVE void bc_touch(int type, double finger, float x, float y) {
     if (!page.game || !std::isfinite(finger) || std::fabs(finger) > 9.0e15) return;
     page.game->touch(pointerType(type), static_cast<int64_t>(finger), {x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE int bc_wants_screen_awake() {
+    return page.game && page.game->wantsScreenAwake() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void bc_set_paused(int paused) {
