@@ -123,6 +123,39 @@
   canvas.addEventListener('touchend', onTouch(POINTER.up), active);
   canvas.addEventListener('touchcancel', onTouch(POINTER.cancel), active);
 
+  // ---- the back key: Escape, and the browser's back gesture or button
+  //
+  // The page keeps one history entry of its own above the one it was opened at, so the
+  // browser's Back lands on the page again instead of leaving it: the game takes that as its
+  // back key and puts the entry back. Once the game has quit the entry is dropped, so the next
+  // Back leaves the page as a player expects of a closed game.
+  let backGuard = false;
+  function guardBack() {
+    if (backGuard) return;
+    history.pushState({ brindlecourt: 'back-guard' }, '');
+    backGuard = true;
+  }
+  function backKey() {
+    if (game && !game._bc_has_quit()) game._bc_back_key();
+  }
+  window.addEventListener('popstate', () => {
+    if (!backGuard) return;
+    backGuard = false;
+    if (game && game._bc_has_quit()) return;
+    backKey();
+    guardBack();
+  });
+  window.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || event.repeat) return;
+    event.preventDefault();
+    backKey();
+  });
+  function releaseBackGuard() {
+    if (!backGuard) return;
+    backGuard = false;
+    history.back();
+  }
+
   // ---- the app going to the background and coming back
 
   function setPaused(paused) {
@@ -329,6 +362,7 @@
       }
       if (game._bc_has_quit()) {
         showStatus('Thanks for playing.\nReload the page to play again.');
+        releaseBackGuard();
         return;
       }
     } catch (error) {
@@ -363,6 +397,7 @@
     }
     // Before the first frame, so that the start-up already sees how the page is connected.
     setOnline(navigator.onLine);
+    guardBack();
     requestAnimationFrame(frame);
   }, (error) => {
     failed = true;

@@ -176,6 +176,12 @@ void MainMenuManager::SetScreen(ScreenType type) {
     const Screen screen = *found;
     prevScreen = currentScreen;
     currentScreen = type;
+    // The settings panel closes with the screen it was opened on: the next screen may hide its
+    // button, and the panel would stay open with no way to close it.
+    if (isSettingShown) {
+        setActive(settings, false);
+        isSettingShown = false;
+    }
 
     if (screen.HidePrevious) setActive(GunsModel, false);
     if (type == ScreenType::Shop) setActive(GunsModel, true);

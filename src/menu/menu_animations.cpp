@@ -18,6 +18,8 @@ AnimatorController screenFaderAnimator() {
     c.addTrigger("Action");
     c.addState("Idle");
     AnimationClip fade{.name = "Fade", .duration = 0.5f};
+    // Dark at the middle, where the callback swaps the screen behind it.
+    fade.addValue(kFaderAlphaValue, AnimationCurve{{0, 0}, {0.25f, 1}, {0.5f, 0}});
     fade.addEvent(0.25f, "OnAction");
     c.addState("Fade", fade);
     c.addTransition(AnimatorTransition::onTrigger("", "Fade", "Action"));

@@ -3,6 +3,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/cut_scene_player.h"
 #include "run/cut_scene_controller.h"
+#include "run/player_move.h"
 #include "run/timeline_speed.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
@@ -14,6 +15,9 @@ namespace {
 // Above the follow camera (depth 0) while they are on; the two shots over the cut-scene one.
 constexpr float kShotDepth = 2;
 constexpr float kCutSceneDepth = 1;
+// The intro's stand-in rider comes up the road to the start while the shots play.
+constexpr float kStandInLeadIn = 10;
+constexpr Colour kStandInColour{0.84f, 0.27f, 0.25f, 1};
 
 GameObject& shot(const LevelFrame& frame, Transform& parent, const char* name, Vec3 at, Vec3 lookAt,
                  float depth, bool on) {
@@ -38,6 +42,15 @@ Ref<CutSceneController> buildCutScene(const LevelFrame& frame) {
     content.visual().label = "intro shots";
     Transform& shots = content.transform();
 
+    const Quat along = frame.alongRoute(0);
+    GameObject& standIn =
+        worldPiece(frame.engine(), shots, "CutScenePlayer",
+                   Visual{Shape::Capsule, {0.55f, 1.9f, 1.6f}, kStandInColour, "intro rider"},
+                   start - (along * Vec3::forward()) * kStandInLeadIn, along);
+    PlayerMove& ride = standIn.addComponent<PlayerMove>();
+    ride.GetPlayer = PlayerEnum::CutscenePlayer;
+    ride.PlayerSpeed = kStandInLeadIn / static_cast<float>(kIntroLength);
+
     CutSceneController& controller = scene.addComponent<CutSceneController>();
     controller.IsCutscene = intro.IsCutscene;
     controller.CutSceneParentObj = content;
@@ -54,6 +67,18 @@ Ref<CutSceneController> buildCutScene(const LevelFrame& frame) {
     player.setDuration(kIntroLength);
     scene.addComponent<TimelineSpeed>().newSpeed = intro.newSpeed;
     return Ref<CutSceneController>(controller);
+}
+
+void handOverIntros(const std::vector<Ref<GameObject>>& levels, const IntroHandOver& handOver) {
+    for (const Ref<GameObject>& level : levels) {
+        if (!level) continue;
+        for (CutSceneController* intro : level->getComponentsInChildren<CutSceneController>(true)) {
+            intro->Player = handOver.riderModel;
+            intro->Lower = handOver.lower;
+            intro->Upper = handOver.upper;
+            intro->CanvasObjects = handOver.hiddenScreens;
+        }
+    }
 }
 
 }  // namespace bc::scenes

@@ -4,16 +4,21 @@
 // starts at once and the intro closes after 5 s). The intro plays at the cut-scene player's
 // speed that the level file gives.
 //
-// The intro leaves the rider and the screens alone: the level's start-up shows the rider, and
-// the gameplay screen comes with the menu's tap to start. An intro that switched the rider on
-// when it ends could bring back a rider that has crashed meanwhile, and one that showed the
-// gameplay screen would start the level without the tap.
+// The menu scene hands each intro the rider's model (hidden until the intro shows it), the
+// rider's two animators and the gameplay screen's panel, which the intro hides while it runs:
+// a player who taps to start during the intro cannot ride off out of its fixed cameras. The
+// intro shows the model, never the rider itself, so a rider that has crashed stays down; and it
+// shows the panel, never the gameplay canvas, so the level still waits for the tap to start.
+
+#include <vector>
 
 #include "platform/engine/ref.h"
 
 namespace bc {
+class Animator;
 class CutSceneController;
-}
+class GameObject;
+}  // namespace bc
 
 namespace bc::scenes {
 
@@ -23,5 +28,14 @@ class LevelFrame;
 inline constexpr double kIntroLength = 4.4;
 
 Ref<CutSceneController> buildCutScene(const LevelFrame& frame);
+
+struct IntroHandOver {
+    Ref<GameObject> riderModel;
+    Ref<Animator> lower, upper;
+    std::vector<Ref<GameObject>> hiddenScreens;
+};
+
+// Gives the intro of every level in `levels` what it hides and hands over to.
+void handOverIntros(const std::vector<Ref<GameObject>>& levels, const IntroHandOver& handOver);
 
 }  // namespace bc::scenes

@@ -4,6 +4,11 @@
 #include <string>
 
 #include "platform/world/mesh_renderer.h"
+#include "run/heli_rotor_controller.h"
+#include "run/jhoom.h"
+#include "run/player_move.h"
+#include "run/rotate_object.h"
+#include "run/water_off_set.h"
 #include "scenes/content/path_geometry.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
@@ -27,6 +32,18 @@ constexpr Colour kHouseColours[] = {{0.85f, 0.55f, 0.45f, 1},
                                     {0.75f, 0.6f, 0.8f, 1},
                                     {0.95f, 0.75f, 0.4f, 1}};
 constexpr Colour kTree{0.2f, 0.55f, 0.25f, 1};
+
+// The moving props stand beyond the houses, one of each kind a level.
+constexpr float kMovingPropSide = 30.0f;
+constexpr Vec3 kPondSize{10, 0, 10};
+constexpr Colour kWater{0.25f, 0.5f, 0.8f, 1};
+constexpr Colour kBoat{0.6f, 0.35f, 0.2f, 1};
+constexpr Colour kWindmill{0.92f, 0.9f, 0.85f, 1};
+constexpr Colour kSails{0.55f, 0.3f, 0.25f, 1};
+constexpr Colour kHelicopter{0.85f, 0.2f, 0.2f, 1};
+constexpr Colour kRotor{0.15f, 0.15f, 0.15f, 1};
+constexpr Colour kBird{0.2f, 0.2f, 0.25f, 1};
+constexpr float kHelicopterHeight = 24.0f;
 
 // Everything scenery must keep away from.
 struct Clearances {
@@ -60,6 +77,81 @@ Clearances clearancesOf(const LevelFrame& frame) {
     for (const auto& x : level.hurdles) add(x.place);
     for (const auto& x : level.patches) add(x.place);
     return c;
+}
+
+// A pond whose water scrolls, with a boat bobbing and rocking on it.
+void pond(Engine& engine, Transform& town, Vec3 spot) {
+    GameObject& water =
+        worldPiece(engine, town, "Pond", Visual{Shape::Plane, kPondSize, kWater, "pond"},
+                   spot + Vec3{0, 0.02f, 0});
+    MeshRenderer& renderer = water.addComponent<MeshRenderer>();
+    renderer.material.name = "Water";
+    renderer.material.colour = kWater;
+    renderer.material.mainTexture = "water";
+    water.addComponent<WaterOffSet>().rend = renderer;
+    GameObject& boat =
+        worldPiece(engine, town, "Boat", Visual{Shape::Box, {1.4f, 0.6f, 3}, kBoat, "boat"},
+                   spot + Vec3{0, 0.3f, 0});
+    Jhoom& bob = boat.addComponent<Jhoom>();
+    bob.waveSpeed = 1.3f;
+    bob.moveDis = 0.15f;
+}
+
+// A windmill whose sails turn, and a bird circling it.
+void windmill(Engine& engine, Transform& town, Vec3 spot, Quat facing) {
+    GameObject& tower = worldPiece(engine, town, "Windmill",
+                                   Visual{Shape::Cylinder, {2, 9, 2}, kWindmill, "windmill"},
+                                   spot + Vec3{0, 4.5f, 0}, facing);
+    GameObject& sails =
+        localPiece(engine, tower.transform(), "WindmillSails",
+                   Visual{Shape::Box, {8, 0.7f, 0.2f}, kSails, "sails"}, {0, 3.5f, 1.2f});
+    RotateObject& turn = sails.addComponent<RotateObject>();
+    turn.axes = Vec3::forward();
+    turn.speed = 45;
+    GameObject& bird =
+        worldPiece(engine, town, "Bird", Visual{Shape::Sphere, {0.5f, 0.3f, 0.8f}, kBird, "bird"},
+                   spot + Vec3{6, 11, 0});
+    PlayerMove& circle = bird.addComponent<PlayerMove>();
+    circle.GetPlayer = PlayerEnum::RotatePlayer;
+    circle.Rotate_Speed = 30;
+    circle.target = tower;
+}
+
+// A helicopter hovering over the town with both rotors turning.
+void helicopter(Engine& engine, Transform& town, Vec3 spot, Quat facing) {
+    GameObject& body =
+        worldPiece(engine, town, "Helicopter",
+                   Visual{Shape::Capsule, {1.6f, 1.6f, 4}, kHelicopter, "helicopter"},
+                   spot + Vec3{0, kHelicopterHeight, 0}, facing);
+    GameObject& main =
+        localPiece(engine, body.transform(), "MainRotor",
+                   Visual{Shape::Box, {9, 0.08f, 0.4f}, kRotor, "rotor"}, {0, 1.0f, 0});
+    main.addComponent<HeliRotorController>().Rotationyaxis = 720;
+    GameObject& tail =
+        localPiece(engine, body.transform(), "TailRotor",
+                   Visual{Shape::Box, {0.08f, 1.6f, 0.25f}, kRotor, "rotor"}, {0.3f, 0.4f, -2.4f});
+    tail.addComponent<HeliRotorController>().Rotationxaxis = 1080;
+}
+
+// One pond, one windmill and one helicopter beyond the houses, each at the first spot along the
+// road that keeps clear of everything else.
+void movingProps(const LevelFrame& frame, Transform& town, const Clearances& clearances) {
+    const content::PathGeometry& route = frame.route();
+    Engine& engine = frame.engine();
+    int next = 0;
+    for (float at = route.length() / 4; at < route.length() && next < 3; at += kSceneryStep) {
+        for (float sign : {1.0f, -1.0f}) {
+            if (next >= 3) break;
+            Vec3 spot = frame.beside(at, sign * kMovingPropSide);
+            spot.y = 0;
+            if (!clearances.clear(route, spot)) continue;
+            const Quat facing = frame.facing(spot, frame.onRoute(at), at);
+            if (next == 0) pond(engine, town, spot);
+            if (next == 1) windmill(engine, town, spot, facing);
+            if (next == 2) helicopter(engine, town, spot, facing);
+            ++next;
+        }
+    }
 }
 
 }  // namespace
@@ -110,6 +202,7 @@ void buildScenery(const LevelFrame& frame) {
             ++placed;
         }
     }
+    movingProps(frame, town.transform(), clearances);
 }
 
 }  // namespace bc::scenes

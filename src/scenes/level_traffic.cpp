@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/skin_randomizer.h"
 #include "platform/animation/animator.h"
 #include "platform/paths/spline_follower.h"
 #include "platform/paths/spline_path.h"
@@ -53,6 +54,20 @@ AnimatorController walkerController() {
     return c;
 }
 
+// A pedestrian wears one of a few coats, picked afresh each time it is shown.
+void dressPedestrian(Engine& engine, GameObject& model, const std::string& n,
+                     const content::Footprint& body) {
+    constexpr Colour kCoats[] = {
+        {0.8f, 0.25f, 0.25f, 1}, {0.25f, 0.6f, 0.35f, 1}, {0.3f, 0.35f, 0.75f, 1}};
+    SkinRandomizer& looks = model.addComponent<SkinRandomizer>();
+    for (size_t i = 0; i < std::size(kCoats); ++i) {
+        looks.objects.emplace_back(localPiece(
+            engine, model.transform(), str("Traffic", n, "Coat", i + 1),
+            Visual{Shape::Box, {body.width * 1.1f, 0.7f, body.length * 1.1f}, kCoats[i], "coat"},
+            {0, 0.1f, 0}));
+    }
+}
+
 TrafficType gameType(content::TrafficType type) {
     return static_cast<TrafficType>(static_cast<int>(type));
 }
@@ -87,6 +102,7 @@ void buildMover(const LevelFrame& frame, const content::TrafficMover& mover, siz
     if (mover.type != content::TrafficType::Car) {
         model.addComponent<Animator>().setController(walkerController());
     }
+    if (mover.type == content::TrafficType::Human) dressPedestrian(engine, model, n, body);
 
     SplineFollower& follower = traffic.addComponent<SplineFollower>();
     follower.isAiScript = true;

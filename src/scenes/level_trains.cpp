@@ -5,7 +5,9 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/world/camera.h"
 #include "run/traffic_behaviour_controller.h"
+#include "run/train_camera.h"
 #include "run/train_enabler.h"
 #include "scenes/content/footprints.h"
 #include "scenes/level_frame.h"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr float kTrainHeight = 3.2f;
 constexpr float kCarGap = 0.4f;
+// The trackside camera stands back from the track's middle and keeps the locomotive in view;
+// below the follow camera, so it shows only where a scene hands the view to it.
+constexpr Vec3 kTrainCameraFromTrack{9, 4, 0};
+constexpr float kTrainCameraDepth = -1;
 
 // Waits; on "hit" runs once from the track's start (local origin) to its end and holds there.
 AnimatorController trainController(float trackLength, float speed) {
@@ -71,6 +77,14 @@ void buildTrain(const LevelFrame& frame, const content::Train& train, size_t ind
                           car == 0 ? "locomotive" : "train car"},
                    {0, kTrainHeight / 2, middle});
     }
+
+    GameObject& watcher = localPiece(engine, track.transform(), "TrainCamera" + n,
+                                     Visual{Shape::None, Vec3::zero(), {}, "camera"},
+                                     kTrainCameraFromTrack + Vec3{0, 0, length / 2});
+    watcher.addComponent<Camera>().depth = kTrainCameraDepth;
+    TrainCamera& look = watcher.addComponent<TrainCamera>();
+    look.target = carriage;
+    look.offset = {0, kTrainHeight / 2, 0};
 
     Zone starter = routeZone(frame, "TrainEnabler" + n, "Untagged",
                              train.starterAt + kSwitchZoneLead, level_colours::kSwitchZone);

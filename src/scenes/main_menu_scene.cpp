@@ -3,6 +3,9 @@
 #include "data/player_manager.h"
 #include "data/reference_manager.h"
 #include "level/game_play_manager.h"
+#include "level/pause_panel.h"
+#include "menu/animated_image_alpha.h"
+#include "menu/back_key_router.h"
 #include "menu/dialog_box.h"
 #include "menu/loading.h"
 #include "menu/main_menu_manager.h"
@@ -16,7 +19,9 @@
 #include "scenes/audio_objects.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
+#include "scenes/gameplay_controls.h"
 #include "scenes/level_builder.h"
+#include "scenes/level_cut_scene.h"
 #include "scenes/level_scenery.h"
 #include "scenes/loading_screen.h"
 #include "scenes/menu_screens.h"
@@ -38,6 +43,8 @@ struct LevelPanels {
     Ref<Text> inGameLevel, winLevel, failLevel;
     Ref<Text> winAccuracy, winHeadshot, winKills, failAccuracy, failHeadshot, failKills;
     RiderScreen rider;
+    Ref<PausePanel> pause;
+    Ref<GameObject> pauseButton;
 };
 
 // Three statistic labels (accuracy, headshots, kills) under a results panel.
@@ -73,6 +80,9 @@ LevelPanels buildGameplayCanvas(UiBuilder& ui, const content::LevelTable& table)
     statistics(ui, fail.transform(), p.failAccuracy, p.failHeadshot, p.failKills, "fail");
     fail.setActive(false);
 
+    p.pause = buildGameplayControls(ui, canvas.transform(), gameplay.transform());
+    p.pauseButton = gameplay.transform().find("pauseGame")->gameObject();
+
     // The menu switches to this canvas when the player taps to start.
     canvas.setActive(false);
     return p;
@@ -88,23 +98,36 @@ DialogBox& buildDialogBox(UiBuilder& ui) {
     DialogBox& dialog = box.addComponent<DialogBox>();
     dialog.Title = ui.label(card.transform(), "Title", "", kTop, {0, 40}, {300, 44}, 30);
     dialog.Msg = ui.label(card.transform(), "Msg", "", kCentre, {0, -20}, {300, 90}, 22);
-    Button& ok = ui.button(card.transform(), "OnButtonCall", "", kBottom, {0, -50}, {200, 60});
+    Button& ok = ui.button(card.transform(), "OnButtonCall", "", kBottom, {-80, -50}, {140, 60});
     dialog.ButtonTitle =
         ok.gameObject().transform().find("OnButtonCallText")->gameObject().getComponent<Text>();
     Ref<DialogBox> target(dialog);
     ok.onClick.addListener(dialog, [target] {
         if (target) target->OnButtonCall(true);
     });
+    // The double-reward video: a watched video pays the dialog's coins and closes it.
+    Button& video =
+        ui.button(card.transform(), "OnWatchVideo", "Video x2", kBottom, {80, -50}, {140, 60});
+    video.onClick.addListener(dialog, [target] {
+        if (target) target->OnWatchVideo();
+    });
     box.addComponent<Animator>().setController(dialogBoxAnimator());
     box.setActive(false);
     return dialog;
 }
 
-// The fader: an invisible full-screen image whose "Action" animation calls OnAction halfway.
+// The fader: a full-screen black image, clear at rest, whose "Action" animation darkens it to
+// its middle (calling OnAction there) and clears it again. It never takes a touch.
 void buildFader(UiBuilder& ui) {
     GameObject& canvas = ui.canvas("FaderCanvas", 30);
     GameObject& fader = ui.panel(canvas.transform(), "ScreenFader", {0, 0, 0, 0}, false);
-    fader.addComponent<Animator>().setController(screenFaderAnimator());
+    Animator& animator = fader.addComponent<Animator>();
+    animator.setController(screenFaderAnimator());
+    AnimatedImageAlpha& look = fader.addComponent<AnimatedImageAlpha>();
+    look.animator = animator;
+    look.image = fader.getComponent<Image>();
+    look.state = kFaderState;
+    look.value = kFaderAlphaValue;
     fader.addComponent<ScreenFader>();
 }
 
@@ -131,8 +154,12 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
 
     LevelPanels panels = buildGameplayCanvas(ui, content.levelTable);
     registerRider(refs, rider, panels.rider);
+    handOverIntros(levels, {.riderModel = rider.model,
+                            .lower = rider.lowerBody,
+                            .upper = rider.upperBody,
+                            .hiddenScreens = {panels.gameplay}});
     GameObject& loadingCanvas = ui.canvas("LoadingCanvas", 10);
-    Loading& back =
+    Loading& levelLoader =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
     DialogBox& dialog = buildDialogBox(ui);
     buildFader(ui);
@@ -149,9 +176,13 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
         engine, content,
         {.winPanel = panels.win, .failPanel = panels.fail, .gamePlayScreen = panels.gameplay});
 
+    BackKeyRouter& back = engine.createObject("BackKeyRouter").addComponent<BackKeyRouter>();
+    back.pausePanel = panels.pause;
+    back.pauseButton = panels.pauseButton;
+
     GamePlayManager& flow = engine.createObject("GamePlayManager").addComponent<GamePlayManager>();
     flow.Levels = levels;
-    flow.loading = back;
+    flow.loading = levelLoader;
     flow.GameFailPanel = panels.fail;
     flow.WinPanel = panels.win;
     flow.GampePlayPanel = panels.gameplay;

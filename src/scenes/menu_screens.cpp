@@ -12,8 +12,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "scenes/cash_exchanges.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
+#include "scenes/level_list.h"
 #include "scenes/loading_screen.h"
 #include "scenes/ui_builder.h"
 
@@ -106,7 +108,7 @@ UpgradeCard upgradeCard(UiBuilder& ui, Transform& parent, MainMenuManager& manag
     return card;
 }
 
-void buildMainScreen(UiBuilder& ui, GameObject& root, MainMenuManager& manager) {
+void buildMainScreen(UiBuilder& ui, GameObject& root, MainMenuManager& manager, int levelCount) {
     Transform& at = root.transform();
     ui.label(at, "GameTitle", "Brindlecourt", kTop, {0, 130}, {340, 60}, 44);
     manager.cashRewardText = ui.label(at, "cashRewardText", "", kTop, {0, 185}, {300, 36}, 26);
@@ -124,8 +126,9 @@ void buildMainScreen(UiBuilder& ui, GameObject& root, MainMenuManager& manager) 
 
     GameObject& list = ui.box(at, "Lvls", kTop, {0, 318}, {360, 90});
     ScrollRect& scroll = list.addComponent<ScrollRect>();
-    GameObject& listContent = ui.box(list.transform(), "LvlsContent", kTop, {0, 350}, {360, 700});
+    GameObject& listContent = ui.box(list.transform(), "LvlsContent", kTop, {0, 45}, {360, 90});
     scroll.content = *listContent.getComponent<RectTransform>();
+    buildLevelList(ui, listContent.transform(), levelCount);
     manager.Lvls = scroll;
 
     const UpgradeCard damage = upgradeCard(ui, at, manager, "Damage", "Damage", -124,
@@ -179,6 +182,7 @@ void buildExitScreen(UiBuilder& ui, GameObject& root, MainMenuManager& manager) 
 struct TopBar {
     GameObject* bar = nullptr;
     GameObject* coinsReward = nullptr;
+    GameObject* coinTarget = nullptr;
 };
 
 TopBar buildTopBar(UiBuilder& ui, Transform& canvas, MainMenuManager& manager,
@@ -196,11 +200,16 @@ TopBar buildTopBar(UiBuilder& ui, Transform& canvas, MainMenuManager& manager,
     Button& reward = ui.button(at, "WatchMultipleVideosForCoins", "+", kCentre, {-10, 0}, {40, 40});
     bind(reward, manager, [coins](MainMenuManager& m) { m.WatchMultipleVideosForCoins(coins); });
     manager.cashText = ui.label(at, "cashText", "", kCentre, {75, 0}, {100, 40}, 24);
+    // Where the exchange's coins land: a box of its own round the cash label, so the arrival
+    // pulse moves the label and not the whole bar.
+    GameObject& cashPulse = ui.box(at, "cashPulse", kCentre, {75, 0}, {100, 40});
+    GameObject& coinTarget =
+        ui.box(cashPulse.transform(), "cashCoinTarget", kCentre, {0, 0}, {1, 1});
 
     Button& settings = ui.button(at, "settingsBtn", "*", kCentre, {160, 0}, {56, 56});
     bind(settings, manager, [](MainMenuManager& m) { m.OnSettingsButton(); });
     manager.settingsBtn = settings.gameObject();
-    return {&bar, &reward.gameObject()};
+    return {&bar, &reward.gameObject(), &coinTarget};
 }
 
 }  // namespace
@@ -214,7 +223,7 @@ void buildMenuScreens(Engine& engine, const content::Content& content, MainMenuR
 
     GameObject& main = screenRoot(ui, at, "MainMenu", kMenuColour, nullptr);
     main.setActive(true);
-    buildMainScreen(ui, main, manager);
+    buildMainScreen(ui, main, manager, static_cast<int>(content.levels.size()));
     GameObject& store = screenRoot(ui, at, "Store", kScreenColour, "Store");
     GameObject& shop = screenRoot(ui, at, "Shop", kScreenColour, "Armory");
     GameObject& exit = screenRoot(ui, at, "Exit", kShadeColour, nullptr);
@@ -226,6 +235,7 @@ void buildMenuScreens(Engine& engine, const content::Content& content, MainMenuR
     const TopBar bar = buildTopBar(ui, at, manager, content);
     // The coins reward belongs to the main screen: its button shows exactly while that does.
     main.addComponent<cashButtonEnable>().cashButton = *bar.coinsReward;
+    buildCashExchanges(ui, store.transform(), at, *bar.coinTarget, content.store.exchanges);
 
     GameObject& gun = engine.createObject("GunsModel");
     gun.transform().setPosition({0, 1.2f, 3});

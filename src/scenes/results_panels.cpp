@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "level/cash_collection_controll.h"
 #include "level/reward_meter_band.h"
-#include "level/save_coin_starting_pos.h"
+#include "menu/screen_fader.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/coin_flight.h"
 #include "scenes/content/content.h"
 #include "scenes/ui_builder.h"
 
@@ -19,7 +19,6 @@ namespace bc::scenes {
 namespace {
 
 constexpr int kBulletCount = 10;
-constexpr int kCoinCount = 10;
 constexpr float kNeedleTop = 60.0f;       // degrees, in the 2x band
 constexpr float kNeedleBottom = -85.0f;   // degrees, in the 5x band
 constexpr float kNeedleHalfSwing = 1.2f;  // seconds from one end to the other
@@ -111,8 +110,19 @@ void buildFailPanel(UiBuilder& ui, GameObject& panel, GameObject* gamePlayScreen
         ui.button(offer.transform(), "ReviveButton", "REVIVE", kBottom, {0, -40}, {220, 60});
     bind(revive, fail, &GameFailManager::ReviveButton);
 
+    // The restart dips the screen to black, and the level's loader comes up behind the fade.
     Button& restart = ui.button(p, "Restart", "Restart", kCentre, {0, 310}, {200, 56});
-    bind(restart, fail, &GameFailManager::Restart);
+    const Ref<GameFailManager> failRef(fail);
+    restart.onClick.addListener(fail, [failRef] {
+        auto restartLevel = [failRef] {
+            if (failRef) failRef->Restart();
+        };
+        if (ScreenFader::Instance) {
+            ScreenFader::Instance->Fade(restartLevel);
+        } else {
+            restartLevel();
+        }
+    });
 }
 
 // ---- progression panel
@@ -196,7 +206,7 @@ GameObject& buildProgressionPanel(UiBuilder& ui, Transform& canvas,
 
 // ---- coin flight
 
-GameObject& buildCoinFlight(UiBuilder& ui, Transform& canvas, GameObject* cashCounter) {
+GameObject& rewardCoinFlight(UiBuilder& ui, Transform& canvas, GameObject* cashCounter) {
     GameObject* target = cashCounter;
     if (!target) {
         // The counter the coins fly to; its frame is what pulses on each arrival.
@@ -206,21 +216,7 @@ GameObject& buildCoinFlight(UiBuilder& ui, Transform& canvas, GameObject* cashCo
                  .gameObject();
     }
 
-    GameObject& flight = ui.box(canvas, "CashPrefab_Next", kCentre, {0, 0}, {300, 200});
-    for (int i = 0; i < kCoinCount; ++i) {
-        const float x = -100.0f + 50.0f * static_cast<float>(i % 5);
-        const float y = i < 5 ? -30.0f : 30.0f;
-        Image& coin = ui.image(flight.transform(), str("Coin", i + 1), "coin", kGold, kCentre,
-                               {x, y}, {30, 30});
-        coin.gameObject().addComponent<SaveCoinStartingPos>();
-        // Hidden and flat until the flight shows them and pops them up.
-        coin.gameObject().transform().setLocalScale(Vec3::zero());
-        coin.gameObject().setActive(false);
-    }
-    CashCollectionControll& control = flight.addComponent<CashCollectionControll>();
-    control.TargetPosition = target;
-    flight.setActive(false);
-    return flight;
+    return buildCoinFlight(ui, canvas, "CashPrefab_Next", *target);
 }
 
 }  // namespace
@@ -271,7 +267,7 @@ ResultsPanels buildResultsPanels(Engine& engine, const content::Content& content
     buildWinPanel(ui, *targets.winPanel, out);
     buildFailPanel(ui, *targets.failPanel, targets.gamePlayScreen.get(), out);
     GameObject& progression = buildProgressionPanel(ui, *canvas, content.progression, out);
-    GameObject& coins = buildCoinFlight(ui, *canvas, targets.cashCounter.get());
+    GameObject& coins = rewardCoinFlight(ui, *canvas, targets.cashCounter.get());
     out.coinFlight = coins;
     // The level-complete interstitial trigger's object; the trigger shows its ad on activation.
     GameObject& ad = engine.createObject("LevelCompleteAd", canvas);

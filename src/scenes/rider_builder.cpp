@@ -63,6 +63,10 @@ RiderObjects buildRider(Engine& engine, const content::Content& content,
     const RiderLook look =
         buildRiderLook(engine, rider.transform(), content.skins, Ref<BikeWheels>(wheels), false);
     made.look = look.skin;
+    made.model = look.model;
+    made.lowerBody = look.bike;
+    made.upperBody = look.body;
+    look.model->setActive(false);
 
     GameObject& carrier = localPiece(
         engine, rider.transform(), "cycleInstantiatePoint",

@@ -9,6 +9,7 @@
 #include "platform/engine/ref.h"
 
 namespace bc {
+class Animator;
 class CameraFollow;
 class CheckPointHandler;
 class Engine;
@@ -36,6 +37,10 @@ struct RiderObjects {
     Ref<PlayerController> player;
     Ref<CheckPointHandler> delivery;
     Ref<PlayerSkinController> look;
+    // The rider's model, hidden until the level's intro hands over to it, and the two animators
+    // the hand-over starts ("Lower": the bike, "Upper": the body).
+    Ref<GameObject> model;
+    Ref<Animator> lowerBody, upperBody;
     Ref<PlayerCashCollector> cashCollector;
     Ref<CameraFollow> camera;
 };

@@ -69,7 +69,8 @@ Colour colourFromHex(const std::string& text, Colour fallback) {
 AnimatorController riderAnimations(bool scooter) {
     AnimatorController c;
     c.name = scooter ? "ScooterRider" : "BikeRider";
-    c.addBool("moving").addFloat("speed");
+    // "Upper": the intro's hand-over starts the rider's upper body.
+    c.addBool("moving").addFloat("speed").addBool("Upper");
     // A scooter glides; a bicycle bobs with the pedals.
     AnimationClip ride;
     ride.name = scooter ? "Glide" : "Pedal";
@@ -121,6 +122,10 @@ RiderLook buildRiderLook(Engine& engine, Transform& parent, const content::Skins
         riderSkin(engine, body.transform(), "spooderManSkin", skins.spooderManSkin.name,
                   colourFromHex(skins.spooderManSkin.colour, kFallbackColour));
     skin.spooderManAvatar = Avatar{"spooderman"};
+    // The bonus look is worn only while its flag is set, and the look component only ever
+    // shows it (with its container): a fresh rider must not wear it beside skin 0.
+    skin.spooderManSkin->setActive(false);
+    skin.spooderManSkin->transform().parent()->gameObject().setActive(false);
     skin.dirtBikeSkin =
         bikeModel(engine, bikes.transform(), "dirtBikeSkin", skins.dirtBikeSkin.name,
                   colourFromHex(skins.dirtBikeSkin.colour, kFallbackColour));
@@ -138,7 +143,7 @@ RiderLook buildRiderLook(Engine& engine, Transform& parent, const content::Skins
         skin.myPlayerAnimator = riderAnimator;
         look.body = riderAnimator;
         Animator& bikeAnimator = bikes.addComponent<Animator>();
-        bikeAnimator.setController(parameterController("Bike", {"Trigger"}, {}, {}));
+        bikeAnimator.setController(parameterController("Bike", {"Trigger", "Lower"}, {}, {}));
         look.bike = bikeAnimator;
         skin.bikeController = wheelSpinner;
     }

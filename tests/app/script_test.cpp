@@ -66,6 +66,7 @@ TEST(ScriptTest, BadLinesNameTheirLine) {
         {"consent given",
          "line 1: consent: expected undetermined|not-required|required|obtained, got 'given'"},
         {"consent-fails all", "line 1: consent-fails: expected update|load|show|none, got 'all'"},
+        {"back twice", "line 1: back: takes no arguments"},
     };
     for (auto& c : cases) {
         auto parsed = parseScript(c.script);

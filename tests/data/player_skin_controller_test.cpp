@@ -10,24 +10,31 @@
 #include "data/reference_manager.h"
 #include "data/skin_randomizer.h"
 #include "platform/animation/animator.h"
+#include "scenes/content/skins.h"
+#include "scenes/rider_look.h"
 
 namespace bc::test {
 namespace {
 
-AnimatorController riding(std::string name) {
-    AnimatorController c;
-    c.name = std::move(name);
-    c.addBool("moving").addState("Ride");
-    return c;
+// The rider's look as the menu scene builds it (the shipped builder), over a small set of looks:
+// 18 skins with their own avatars, bikes 18 to 20 (19 a scooter) and the three special looks.
+// The rider is switched off around the build and on by each test, so the stored choice is in
+// place when the look is applied.
+content::Skins smallLooks() {
+    content::Skins looks;
+    for (int i = 0; i < PlayerSkinController::kRiderSkinCount; ++i) {
+        looks.riderSkins.push_back(
+            {"Skin" + std::to_string(i), "#808080", "Avatar" + std::to_string(i)});
+    }
+    for (int b = 0; b < 3; ++b) looks.bikes.push_back({"Bike", "#202020", b == 1});
+    looks.girlSkin = {"Girl", "#ff80c0"};
+    looks.spooderManSkin = {"Spooder", "#c02020"};
+    looks.dirtBikeSkin = {"Dirt", "#806040"};
+    return looks;
 }
 
-// A rider with 18 skins (each in its own container), bikes 18 to 20 (19 is a scooter), the
-// three special looks and a wheel spinner. Built inactive and switched on by each test, so the
-// stored choice is in place when the look is applied.
 class PlayerSkinTest : public ProfileFixture {
 protected:
-    static constexpr int kBikes = 3;
-
     PlayerSkinController* skins = nullptr;
     Animator* animator = nullptr;
     BikeWheels* wheels = nullptr;
@@ -35,70 +42,33 @@ protected:
     std::vector<GameObject*> containers;
     std::vector<GameObject*> meshes;
     GameObject* girl = nullptr;
-    GameObject* girlParent = nullptr;
     GameObject* spooder = nullptr;
-    GameObject* spooderParent = nullptr;
     GameObject* dirt = nullptr;
     GameObject* extra = nullptr;
-    bikeHandler* dirtWheels = nullptr;
+    const content::Skins looks = smallLooks();
 
     void SetUp() override {
         makeProfile();
         engine.build([&] {
             rider = &engine.createObject("Rider");
             rider->setActive(false);
-            animator = &rider->addComponent<Animator>();
             wheels = &rider->addComponent<BikeWheels>();
-            skins = &rider->addComponent<PlayerSkinController>();
-            skins->myPlayerAnimator = animator;
-            skins->bikeController = wheels;
-            skins->runtimeVespaController = riding("Vespa");
-            skins->runtimeSimpleController = riding("Simple");
-            for (int i = 0; i < PlayerSkinController::kRiderSkinCount; ++i) {
-                auto& box =
-                    engine.createObject("Container" + std::to_string(i), &rider->transform());
-                auto& skin = engine.createObject("Skin" + std::to_string(i), &box.transform());
-                containers.push_back(&box);
-                meshes.push_back(&skin);
-                skins->playerMeshes.push_back(&skin);
-                skins->playerSkinAvatar.push_back(Avatar{"Avatar" + std::to_string(i)});
-                skins->isVespa.push_back(false);
-            }
-            for (int b = 0; b < kBikes; ++b) {
-                const int index = PlayerSkinController::kRiderSkinCount + b;
-                auto& bike =
-                    engine.createObject("Bike" + std::to_string(index), &rider->transform());
-                auto& front =
-                    engine.createObject("Front" + std::to_string(index), &bike.transform());
-                auto& back = engine.createObject("Back" + std::to_string(index), &bike.transform());
-                auto& marks = bike.addComponent<bikeHandler>();
-                marks.frontWheel = &front;
-                marks.backWheel = &back;
-                meshes.push_back(&bike);
-                skins->playerMeshes.push_back(&bike);
-                skins->isVespa.push_back(index == 19);
-            }
-            girlParent = &engine.createObject("GirlParent", &rider->transform());
-            girlParent->setActive(false);
-            girl = &engine.createObject("Girl", &girlParent->transform());
-            skins->girlSkin = girl;
-            skins->avatar = Avatar{"GirlAvatar"};
-            spooderParent = &engine.createObject("SpooderParent", &rider->transform());
-            spooderParent->setActive(false);
-            spooder = &engine.createObject("Spooder", &spooderParent->transform());
-            spooder->setActive(false);
-            skins->spooderManSkin = spooder;
-            skins->spooderManAvatar = Avatar{"SpooderAvatar"};
-            dirt = &engine.createObject("DirtBikeModel", &rider->transform());
-            auto& dirtFront = engine.createObject("DirtFront", &dirt->transform());
-            auto& dirtBack = engine.createObject("DirtBack", &dirt->transform());
-            dirtWheels = &dirt->addComponent<bikeHandler>();
-            dirtWheels->frontWheel = &dirtFront;
-            dirtWheels->backWheel = &dirtBack;
-            skins->dirtBikeSkin = dirt;
-            extra = &engine.createObject("Hair", &rider->transform());
-            skins->allSkin.push_back(extra);
+            const scenes::RiderLook look =
+                scenes::buildRiderLook(engine, rider->transform(), looks, *wheels, false);
+            skins = look.skin.get();
+            animator = look.body.get();
         });
+        for (size_t i = 0; i < skins->playerMeshes.size(); ++i) {
+            GameObject* mesh = skins->playerMeshes[i].get();
+            meshes.push_back(mesh);
+            if (i < static_cast<size_t>(PlayerSkinController::kRiderSkinCount)) {
+                containers.push_back(&mesh->transform().parent()->gameObject());
+            }
+        }
+        girl = skins->girlSkin.get();
+        spooder = skins->spooderManSkin.get();
+        dirt = skins->dirtBikeSkin.get();
+        extra = skins->allSkin.front().get();
     }
 
     void show() { rider->setActive(true); }
@@ -111,8 +81,11 @@ protected:
         }
         return out;
     }
+    // The builder's two riding controllers.
     std::string controllerName() const {
-        return animator->controller() ? animator->controller()->name : "<none>";
+        if (!animator->controller()) return "<none>";
+        const std::string& name = animator->controller()->name;
+        return name == "ScooterRider" ? "Vespa" : name == "BikeRider" ? "Simple" : name;
     }
     std::string frontTire() const {
         return wheels->frontTire ? wheels->frontTire->name() : "<none>";
@@ -121,13 +94,14 @@ protected:
 
 TEST_F(PlayerSkinTest, FreshProfileRidesSkinZeroOnBikeEighteen) {
     show();
-    EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"Skin0", "Bike18"}));
+    EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"RiderSkin0", "Bike18"}));
     EXPECT_TRUE(containers[0]->activeSelf());
     EXPECT_EQ(controllerName(), "Simple");
     EXPECT_EQ(animator->avatar().name, "Avatar0");
-    EXPECT_EQ(frontTire(), "Front18");
-    EXPECT_EQ(wheels->backTire->name(), "Back18");
+    EXPECT_EQ(frontTire(), "Bike18FrontWheel");
+    EXPECT_EQ(wheels->backTire->name(), "Bike18BackWheel");
     EXPECT_FALSE(girl->activeInHierarchy());
+    EXPECT_FALSE(spooder->activeInHierarchy()) << "the bonus look is worn only with its flag";
     EXPECT_FALSE(dirt->activeSelf());
 }
 
@@ -137,11 +111,11 @@ TEST_F(PlayerSkinTest, ShopChoicePicksSkinBikeAvatarAndScooterController) {
     EXPECT_EQ(prefs.getInt("EquippedBasicItem", -1), 5);
     EXPECT_EQ(prefs.getInt("EquippedSecondaryItem", -1), 19);
     show();
-    EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"Skin5", "Bike19"}));
+    EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"RiderSkin5", "Bike19"}));
     EXPECT_TRUE(containers[5]->activeSelf());
     EXPECT_EQ(controllerName(), "Vespa");
     EXPECT_EQ(animator->avatar().name, "Avatar5");
-    EXPECT_EQ(frontTire(), "Front19");
+    EXPECT_EQ(frontTire(), "Bike19FrontWheel");
 }
 
 TEST_F(PlayerSkinTest, GirlSkinRidesTheDirtBikeWithTheScooterController) {
@@ -155,8 +129,8 @@ TEST_F(PlayerSkinTest, GirlSkinRidesTheDirtBikeWithTheScooterController) {
     EXPECT_FALSE(extra->activeSelf());
     EXPECT_TRUE(dirt->activeSelf());
     EXPECT_EQ(controllerName(), "Vespa");
-    EXPECT_EQ(animator->avatar().name, "GirlAvatar");
-    EXPECT_EQ(frontTire(), "DirtFront");
+    EXPECT_EQ(animator->avatar().name, "girl");
+    EXPECT_EQ(frontTire(), "dirtBikeSkinFrontWheel");
 }
 
 TEST_F(PlayerSkinTest, SpooderManKeepsTheBikeChoiceAndHidesTheGirl) {
@@ -179,7 +153,7 @@ TEST_F(PlayerSkinTest, SpooderManKeepsTheBikeChoiceAndHidesTheGirl) {
         EXPECT_TRUE(spooder->activeInHierarchy());
         EXPECT_FALSE(girl->activeSelf());
         EXPECT_FALSE(extra->activeSelf());
-        EXPECT_EQ(animator->avatar().name, "SpooderAvatar");
+        EXPECT_EQ(animator->avatar().name, "spooderman");
     }
 }
 
@@ -189,8 +163,8 @@ TEST_F(PlayerSkinTest, CrashCopyChangesMeshesButKeepsAnimatorAndWheelsUnlessDirt
     skins->SetBasicItem(2);
     skins->SetSecondaryItem(19);
     show();
-    EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"Skin2", "Bike19"}));
-    EXPECT_EQ(controllerName(), "<none>");
+    EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"RiderSkin2", "Bike19"}));
+    EXPECT_EQ(controllerName(), "Simple") << "the controller it was built with, not the scooter's";
     EXPECT_EQ(animator->avatar().name, "Before");
     EXPECT_EQ(frontTire(), "<none>");
 
@@ -198,7 +172,7 @@ TEST_F(PlayerSkinTest, CrashCopyChangesMeshesButKeepsAnimatorAndWheelsUnlessDirt
     PlayerSkinController::SetDirtBike(engine, true);
     show();
     EXPECT_EQ(controllerName(), "Vespa");
-    EXPECT_EQ(frontTire(), "DirtFront");
+    EXPECT_EQ(frontTire(), "dirtBikeSkinFrontWheel");
     EXPECT_EQ(animator->avatar().name, "Before");
 }
 
@@ -216,7 +190,7 @@ TEST_F(PlayerSkinTest, StoredChoiceOutsideTheMeshArraysIsRepairedToTheDefaultLoo
         skins->SetSecondaryItem(c.secondary);
         show();
         const std::string bike = c.secondary == 19 ? "Bike19" : "Bike18";
-        EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"Skin0", bike}));
+        EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"RiderSkin0", bike}));
         EXPECT_EQ(animator->avatar().name, "Avatar0");
         EXPECT_EQ(logLines.count("profile: stored 'Equipped"), c.warnings);
         // The repair is written back: the shop and the next scene agree with the rider.
@@ -244,11 +218,11 @@ TEST_F(PlayerSkinTest, ProfileAppliesSpecialLooksThroughTheSceneRegistry) {
 
     Controller::Instance->OnDirtBike();
     EXPECT_TRUE(dirt->activeSelf());
-    EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"Skin0"}));
+    EXPECT_EQ(shownMeshes(), (std::vector<std::string>{"RiderSkin0"}));
     Controller::Instance->OnPizzaGirl();
     EXPECT_TRUE(girl->activeInHierarchy());
     EXPECT_TRUE(shownMeshes().empty());
-    EXPECT_EQ(animator->avatar().name, "GirlAvatar");
+    EXPECT_EQ(animator->avatar().name, "girl");
 }
 
 TEST_F(PlayerSkinTest, SpecialLooksWithoutASceneRegistryOnlyStoreTheFlags) {

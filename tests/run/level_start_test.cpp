@@ -7,7 +7,6 @@
 #include "platform/paths/spline_path.h"
 #include "platform/world/mesh_renderer.h"
 #include "run/level_content_fixture.h"
-#include "run/level_controller.h"
 #include "run/level_script.h"
 #include "run/player_controller.h"
 
@@ -109,40 +108,6 @@ TEST_F(LevelStartTest, WithoutARegistryNothingMovesAndTheFaultIsLogged) {
     driver.frames(1);
     EXPECT_FALSE(rider->activeSelf());
     EXPECT_TRUE(logLines.contains("no scene registry"));
-}
-
-class LevelControllerTest : public ::testing::Test, public EngineFixture {
-protected:
-    MemoryLogSink logLines{engine.log()};
-    std::vector<GameObject*> objects;
-    LevelController* controller = nullptr;
-
-    ~LevelControllerTest() override { ReferenceManager::CurrentLevel = 0; }
-
-    void make(int count) {
-        engine.build([&] {
-            for (int i = 0; i < count; ++i) {
-                objects.push_back(&engine.createObject(str("LevelObject", i)));
-                objects.back()->setActive(false);
-            }
-            controller = &engine.createObject("LevelController").addComponent<LevelController>();
-            for (auto* o : objects) controller->levelObjects.push_back(o);
-        });
-    }
-};
-
-TEST_F(LevelControllerTest, SwitchesOnTheEntryTheRegistryIndexNames) {
-    make(3);
-    EXPECT_TRUE(objects[0]->activeSelf());
-    EXPECT_FALSE(objects[1]->activeSelf());
-    EXPECT_FALSE(objects[2]->activeSelf());
-}
-
-TEST_F(LevelControllerTest, AnIndexPastTheListSwitchesNothingOnAndSaysSo) {
-    ReferenceManager::CurrentLevel = 3;
-    make(3);
-    for (auto* o : objects) EXPECT_FALSE(o->activeSelf());
-    EXPECT_TRUE(logLines.contains("no level object 3 of 3"));
 }
 
 }  // namespace

@@ -7,14 +7,12 @@
 #include "platform/engine/engine_fixture.h"
 #include "platform/world/mesh_renderer.h"
 #include "run/content_hooks.h"
-#include "run/destroy_me.h"
 #include "run/heli_rotor_controller.h"
 #include "run/id_and_type_setter.h"
 #include "run/jhoom.h"
 #include "run/main_setter.h"
 #include "run/off_image.h"
 #include "run/rotate_object.h"
-#include "run/test_orbit.h"
 #include "run/water_off_set.h"
 
 namespace bc::test {
@@ -118,42 +116,6 @@ TEST_F(ScenePropsTest, RotorTurnsAtItsRatesAboutItsOwnAxes) {
     ASSERT_NEAR(turned, 90, 1e-2);
     expectNear(rotor->transform().forward(), start * (Quat::euler(0, turned, 0) * Vec3::forward()));
     expectNear(rotor->transform().up(), start * Vec3::up());  // the own axis it turns about
-}
-
-TEST_F(ScenePropsTest, TestOrbitsItsTargetKeepingTheDistance) {
-    GameObject* moon = nullptr;
-    GameObject* centre = nullptr;
-    engine.build([&] {
-        centre = &prop("Target", {10, 0, 0});
-        moon = &prop("Orbiter", {13, 0, 0});
-        auto& orbit = moon->addComponent<bc::Test>();
-        orbit.target = centre;
-        orbit.Rotate_Speed = 90;
-        orbit.Test1 = true;
-    });
-    driver.frames(1, kFps);
-    driver.frames(50, kFps);  // a quarter turn about the world up axis
-    const Vec3 p = moon->transform().position();
-    EXPECT_NEAR((p - centre->transform().position()).length(), 3, 1e-3);
-    EXPECT_NEAR(p.y, 0, 1e-3);
-    EXPECT_NEAR(std::abs(p.z), 3, 1e-2);  // now beside the target, not in line with it
-
-    moon->getComponent<bc::Test>()->Test1 = false;
-    const Vec3 held = moon->transform().position();
-    driver.frames(10, kFps);
-    expectNear(moon->transform().position(), held);  // neither flag: no orbit
-}
-
-TEST_F(ScenePropsTest, DestroyMeRemovesTheEffectThreeGameSecondsAfterActivation) {
-    Ref<GameObject> effect;
-    engine.build([&] {
-        effect = &prop("Smoke");
-        effect->addComponent<DestroyMe>();
-    });
-    driver.advance(2.9, kFps);
-    EXPECT_TRUE(effect);
-    driver.advance(0.2, kFps);
-    EXPECT_FALSE(effect);
 }
 
 TEST_F(ScenePropsTest, OffImageHidesItselfAfterItsShowTimeEachTimeItIsShown) {

@@ -215,6 +215,33 @@ test('the privacy button opens its address in a new tab that cannot reach back',
   assert.deepEqual(problems, []);
 });
 
+test('Escape and the browser\'s Back are the back key: the quit confirmation, and its yes ends the game', async (t) => {
+  const { page, problems } = await openGame(t);
+  await waitFor(page, 'the menu', (s) => element(s, START_BUTTON));
+  const address = page.url();
+  const exitShown = (s) => element(s, 'OnExitButtonYes');
+
+  await page.keyboard.press('Escape');
+  await waitFor(page, 'the quit confirmation', exitShown);
+  await page.keyboard.press('Escape');
+  await waitFor(page, 'the confirmation to close', (s) => !exitShown(s) && element(s, START_BUTTON));
+
+  // The browser's Back stays on the page and reaches the game, as many times as it is used.
+  for (let i = 0; i < 2; ++i) {
+    await page.evaluate(() => history.back());
+    await waitFor(page, 'Back to reach the game (' + i + ')', (s) => i === 0 ? exitShown(s) :
+                  !exitShown(s) && element(s, START_BUTTON));
+    assert.equal(page.url(), address, 'Back did not leave the game');
+  }
+  await page.keyboard.press('Escape');
+  await waitFor(page, 'the quit confirmation', exitShown);
+  await tap(page, 'OnExitButtonYes');
+  await waitFor(page, 'the game to end', (s) => s.quit);
+  await page.waitForFunction(() => document.getElementById('status').textContent
+                                       .startsWith('Thanks for playing'), null, { timeout: 5000 });
+  assert.deepEqual(problems, []);
+});
+
 test('hiding the page lets go of a held finger, and a new touch rides again', async (t) => {
   const { page, problems } = await openGame(t);
   const started = await startLevel(page);

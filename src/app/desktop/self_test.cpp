@@ -24,6 +24,7 @@ namespace {
 // A window that is not the screen's shape, so the letterbox and a fractional scale are used.
 constexpr int kWindowWidth = 450, kWindowHeight = 900;
 constexpr const char* kStartButton = "TapToStart";
+constexpr const char* kQuitYes = "OnExitButtonYes";
 constexpr const char* kLevelLabel = "InGameLevelTxt";
 constexpr const char* kWinPanel = "WinPanel";
 constexpr const char* kFailPanel = "GameFailPanel";
@@ -326,6 +327,22 @@ public:
         return name;
     }
 
+    // Escape is the back key: on the menu it opens the quit confirmation, whose "yes" ends the
+    // game, which closes the window.
+    void escapeAndQuit(ScriptedRun& run) {
+        if (!run.runUntil([&] { return run.shows(kStartButton); }, 30)) return;
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&key);
+        const bool asked = run.runUntil([&] { return run.shows(kQuitYes); }, 2);
+        report_.check(asked, "Escape on the menu opens the quit confirmation");
+        if (!asked) return;
+        report_.check(run.click(kQuitYes), "a mouse click reaches the quit confirmation's yes");
+        run.runFor(0.1);
+        report_.check(run.engine().hasQuit(), "its yes ends the game and closes the window");
+    }
+
 private:
     const DesktopOptions& options_;
     Report& report_;
@@ -393,6 +410,10 @@ int runSelfTest(const DesktopOptions& options) {
         }
     }
     if (!crashed) report.note("no level ended in a crash; no fail screenshot");
+    if (!report.failed()) {
+        ScriptedRun run(*content, options.seed);
+        if (run.start(kWindowWidth, kWindowHeight, why)) test.escapeAndQuit(run);
+    }
     std::cout << (report.failed() ? "self-test: FAILED\n" : "self-test: passed\n");
     return report.failed() ? kFailed : kDone;
 }

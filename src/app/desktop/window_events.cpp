@@ -47,6 +47,13 @@ void pumpWindowEvents(DesktopWindow& window, FrontEndInput& input, Engine& engin
                 windowEvent(e.window, input, engine);
                 input.setFit(window.fit());
                 break;
+            case SDL_KEYDOWN:
+                // Escape (and Android's back key, which SDL reports as AC Back) is the game's
+                // back key; a held key's repeats are not presses.
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    input.backKey();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     input.mouseDown(window.toPixels(

@@ -167,13 +167,10 @@ ParsedScript parseScript(std::string_view text) {
                 CommandKind kind;
             };
             static const Bare bare[] = {
-                {"hold", CommandKind::Hold},
-                {"release", CommandKind::Release},
-                {"background", CommandKind::Background},
-                {"resume", CommandKind::Resume},
-                {"offline", CommandKind::Offline},
-                {"online", CommandKind::Online},
-                {"quit", CommandKind::Quit},
+                {"hold", CommandKind::Hold},     {"release", CommandKind::Release},
+                {"back", CommandKind::Back},     {"background", CommandKind::Background},
+                {"resume", CommandKind::Resume}, {"offline", CommandKind::Offline},
+                {"online", CommandKind::Online}, {"quit", CommandKind::Quit},
             };
             bool known = false;
             for (auto& b : bare) {

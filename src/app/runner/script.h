@@ -16,6 +16,7 @@ enum class CommandKind {
     Press,       // press NAME
     Hold,        // hold
     Release,     // release
+    Back,        // back
     Ad,          // ad finish|close|fail
     Ads,         // ads finish|close|fail|manual
     Background,  // background

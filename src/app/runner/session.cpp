@@ -104,6 +104,10 @@ bool Session::run(const ScriptCommand& c) {
             return true;
         }
         case CommandKind::Hold: {
+            // A player who taps to start during the level's intro waits for the gameplay
+            // screen before touching it; so does the script, for a while.
+            driver_.runUntil([&] { return engine_.find(kHoldAreaName) != nullptr; },
+                             kHoldWaitSeconds, options_.fps);
             UiResult r = ui_->pointerDown(kHoldAreaName);
             if (!r.ok) return fail(c, "hold: " + r.message);
             driver_.frames(1, options_.fps);
@@ -112,6 +116,13 @@ bool Session::run(const ScriptCommand& c) {
         case CommandKind::Release: {
             UiResult r = ui_->pointerUp(kHoldAreaName);
             if (!r.ok) return fail(c, "release: " + r.message);
+            driver_.frames(1, options_.fps);
+            return true;
+        }
+        case CommandKind::Back: {
+            Input* input = engine_.service<Input>();
+            if (!input) return fail(c, "back: this session has no input");
+            input->pushBackKey();
             driver_.frames(1, options_.fps);
             return true;
         }

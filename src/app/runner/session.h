@@ -33,6 +33,8 @@ struct SessionOptions {
 
 // The name of the gameplay screen's hold-to-ride area, the target of `hold` and `release`.
 inline constexpr const char* kHoldAreaName = "_mainControlEventListner";
+// How long `hold` waits for that area to show (the intro hides it for up to 5 s).
+inline constexpr double kHoldWaitSeconds = 10.0;
 
 class Session {
 public:

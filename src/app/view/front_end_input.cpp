@@ -74,6 +74,10 @@ bool FrontEndInput::fingerMove(int64_t finger, Vec2 window) {
     return input_.pushMove(clampedLogical(window), it->second);
 }
 
+void FrontEndInput::backKey() {
+    input_.pushBackKey();
+}
+
 void FrontEndInput::cancelAll() {
     if (mouseHeld_) input_.pushCancel(kMousePointer);
     mouseHeld_ = false;

@@ -39,6 +39,8 @@ public:
     bool fingerDown(int64_t finger, Vec2 window);
     bool fingerUp(int64_t finger, Vec2 window);
     bool fingerMove(int64_t finger, Vec2 window);
+    // The device's back key: Escape in a window, the browser's back gesture on the page.
+    void backKey();
     // The window lost the pointer (focus gone, gesture taken): every held pointer is let go
     // without a click.
     void cancelAll();

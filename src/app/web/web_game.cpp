@@ -116,6 +116,10 @@ void WebGame::touch(PointerEventType type, int64_t finger, Vec2 canvas) {
     }
 }
 
+void WebGame::backKey() {
+    if (host_.booted() && input_) input_->backKey();
+}
+
 void WebGame::setPaused(bool paused) {
     if (!host_.booted()) return;
     // The engine cancels the pointers it holds; the mapping must forget them too, or the next

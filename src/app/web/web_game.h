@@ -63,6 +63,9 @@ public:
     void mouse(PointerEventType type, Vec2 canvas);
     void touch(PointerEventType type, int64_t finger, Vec2 canvas);
 
+    // The device's back key: Escape, or the browser's back gesture on the page.
+    void backKey();
+
     // The page was hidden or shown again: the engine pauses (the preferences commit) and every
     // held pointer is let go.
     void setPaused(bool paused);

@@ -81,6 +81,14 @@ public:
         }
         return found;
     }
+    // Every live object, for tools and tests that survey a whole scene.
+    std::vector<GameObject*> findAllObjects(bool includeInactive = false) const {
+        std::vector<GameObject*> found;
+        for (auto& o : objects_) {
+            if (liveForFind(*o, includeInactive)) found.push_back(o.get());
+        }
+        return found;
+    }
     size_t objectCount() const { return objects_.size(); }
     // Changes whenever the object structure does: a component added or destroyed, an object
     // destroyed, re-parented or switched on or off. Lets a component keep what it found by

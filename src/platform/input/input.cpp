@@ -141,7 +141,17 @@ void Input::dispatch(const PointerEvent& event) {
     }
 }
 
+void Input::pushBackKey() {
+    if (queuedBackPresses_ >= kMostQueuedBackPresses) {
+        log_.debug("input: back key pressed faster than frames run; dropped");
+        return;
+    }
+    ++queuedBackPresses_;
+}
+
 void Input::frameStart() {
+    backPressedThisFrame_ = queuedBackPresses_ > 0;
+    if (backPressedThisFrame_) --queuedBackPresses_;
     mouseX_ = mouseY_ = 0;
     pressedThisFrame_ = releasedThisFrame_ = false;
     floodReported_ = false;

@@ -72,6 +72,13 @@ public:
     // "Mouse X" or "Mouse Y"; any other name reads 0 and is reported once.
     float getAxis(std::string_view name);
 
+    // ---- the device's back key (Escape on a keyboard, a browser's back gesture, Android's
+    // back button). Presses queue like pointer events and are seen one a frame, so two quick
+    // presses act twice; a flood beyond a few is dropped.
+    static constexpr int kMostQueuedBackPresses = 4;
+    void pushBackKey();
+    bool backKeyPressedThisFrame() const { return backPressedThisFrame_; }
+
     // ---- listeners
     void addListener(PointerEventListener& listener);
     void removeListener(PointerEventListener& listener);
@@ -99,6 +106,8 @@ private:
     Vec2 lastPosition_;
     float mouseX_ = 0, mouseY_ = 0;
     bool pressedThisFrame_ = false, releasedThisFrame_ = false;
+    int queuedBackPresses_ = 0;
+    bool backPressedThisFrame_ = false;
     std::vector<Ref<PointerEventListener>> listeners_;
     std::set<std::string, std::less<>> unknownAxesReported_;
 };

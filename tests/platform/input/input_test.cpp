@@ -154,6 +154,25 @@ TEST_F(InputTest, AListenerThatIsGoneIsNotCalled) {
     EXPECT_TRUE(input.pointerHeld());
 }
 
+TEST_F(InputTest, BackKeyPressesAreSeenOneAFrameAndAFloodIsCut) {
+    std::vector<bool> seen;
+    input.pushBackKey();
+    input.pushBackKey();  // two quick presses act twice: on two frames
+    for (int i = 0; i < 3; ++i) {
+        driver.frames(1);
+        seen.push_back(input.backKeyPressedThisFrame());
+    }
+    EXPECT_THAT(seen, ElementsAre(true, true, false));
+
+    for (int i = 0; i < Input::kMostQueuedBackPresses + 3; ++i) input.pushBackKey();
+    int presses = 0;
+    for (int i = 0; i < Input::kMostQueuedBackPresses + 3; ++i) {
+        driver.frames(1);
+        presses += input.backKeyPressedThisFrame() ? 1 : 0;
+    }
+    EXPECT_EQ(presses, Input::kMostQueuedBackPresses);
+}
+
 TEST_F(InputTest, AnUnknownAxisReadsZeroAndIsReportedOnce) {
     EXPECT_EQ(input.getAxis("Horizontal"), 0);
     EXPECT_EQ(input.getAxis("Horizontal"), 0);

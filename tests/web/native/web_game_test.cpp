@@ -178,7 +178,7 @@ TEST_F(WebGameTest, TheScreenStaysAwakeOnTheRidingScreenOnly) {
     game->touch(PointerEventType::Down, 1, *start);
     frames(1);
     game->touch(PointerEventType::Up, 1, *start);
-    frames(30);
+    frames(60 * 6);  // the level's intro keeps the riding screen hidden for up to 5 s
     EXPECT_TRUE(game->wantsScreenAwake());
     game->setPaused(true);
     EXPECT_FALSE(game->wantsScreenAwake()) << "a hidden page holds no wake lock";

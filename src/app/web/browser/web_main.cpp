@@ -137,6 +137,10 @@ EMSCRIPTEN_KEEPALIVE void bc_touch(int type, double finger, float x, float y) {
     page.game->touch(pointerType(type), static_cast<int64_t>(finger), {x, y});
 }
 
+EMSCRIPTEN_KEEPALIVE void bc_back_key() {
+    if (page.game) page.game->backKey();
+}
+
 EMSCRIPTEN_KEEPALIVE int bc_wants_screen_awake() {
     return page.game && page.game->wantsScreenAwake() ? 1 : 0;
 }
