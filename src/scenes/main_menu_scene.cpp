@@ -10,6 +10,7 @@
 #include "menu/loading.h"
 #include "menu/main_menu_manager.h"
 #include "menu/menu_animations.h"
+#include "menu/saved_progress_notice.h"
 #include "menu/screen_fader.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "run/main_control_event_listner.h"
 #include "scenes/audio_objects.h"
+#include "scenes/combat_gear.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
 #include "scenes/gameplay_controls.h"
@@ -30,6 +32,7 @@
 #include "scenes/rider_builder.h"
 #include "scenes/rider_screen.h"
 #include "scenes/settings_panel.h"
+#include "scenes/shooting_screen.h"
 #include "scenes/ui_builder.h"
 #include "services/analytics_manager.h"
 #include "services/in_app_review.h"
@@ -152,7 +155,10 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     refs.planeColor = buildGround(engine, content.levels);
     const RiderObjects rider = buildRider(engine, content, audio.riderSound);
 
+    const Ref<PlayerGun> gun = buildCombatGear(engine, *rider.rider, rider.camera, content);
+
     LevelPanels panels = buildGameplayCanvas(ui, content.levelTable);
+    buildShootingScreen(ui, panels.gameplay->transform(), gun);
     registerRider(refs, rider, panels.rider);
     handOverIntros(levels, {.riderModel = rider.model,
                             .lower = rider.lowerBody,
@@ -162,6 +168,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     Loading& levelLoader =
         buildLoadingScreen(ui, loadingCanvas.transform(), "loading", kMainMenuScene, false, false);
     DialogBox& dialog = buildDialogBox(ui);
+    engine.createObject("SavedProgressNotice").addComponent<SavedProgressNotice>().dialog = dialog;
     buildFader(ui);
 
     MainMenuRefs menu;

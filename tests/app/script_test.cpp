@@ -48,14 +48,20 @@ TEST(ScriptTest, BadLinesNameTheirLine) {
     } cases[] = {
         {"jump", "line 1: unknown command 'jump'"},
         {"wait\n", "line 1: usage: wait SECONDS"},
-        {"hold\nwait -1", "line 2: wait: '-1' is not a number of seconds >= 0"},
-        {"wait 2s", "line 1: wait: '2s' is not a number of seconds >= 0"},
-        {"frames 1.5", "line 1: frames: '1.5' is not a whole number >= 0"},
+        {"hold\nwait -1", "line 2: wait: '-1' is not a number of seconds from 0 to 3600"},
+        {"wait 2s", "line 1: wait: '2s' is not a number of seconds from 0 to 3600"},
+        {"frames 1.5", "line 1: frames: '1.5' is not a whole number from 0 to 360000"},
+        // Numbers a typo away from hours of play, or past what a frame count can hold.
+        {"wait 86400", "line 1: wait: '86400' is not a number of seconds from 0 to 3600"},
+        {"wait 1e300", "line 1: wait: '1e300' is not a number of seconds from 0 to 3600"},
+        {"frames 2147483647",
+         "line 1: frames: '2147483647' is not a whole number from 0 to 360000"},
+        {"wait-until X 1e300", "line 1: wait-until: '1e300' is not a timeout of 0 to 3600 seconds"},
         {"# c\n\nad skip", "line 3: ad: expected finish|close|fail, got 'skip'"},
         {"ads", "line 1: usage: ads finish|close|fail|manual"},
         {"dump all", "line 1: dump: expected prefs|screen|events, got 'all'"},
         {"hold now", "line 1: hold: takes no arguments"},
-        {"wait-until A B", "line 1: wait-until: 'B' is not a timeout in seconds"},
+        {"wait-until A B", "line 1: wait-until: 'B' is not a timeout of 0 to 3600 seconds"},
         {"press", "line 1: usage: press NAME"},
         {"remote IsAppOpen maybe", "line 1: remote IsAppOpen: expected true|false, got 'maybe'"},
         {"remote Other true", "line 1: remote: the game reads only IsAppOpen, got 'Other'"},
@@ -91,6 +97,23 @@ TEST(ScriptTest, TheOutsideWorldsAnswersAreBeforeStartCommands) {
     EXPECT_EQ(c[5].choice, "show");
     for (size_t i = 0; i < c.size(); ++i)
         EXPECT_EQ(isBeforeStart(c[i].kind), i != 6) << "line " << c[i].line;
+}
+
+TEST(ScriptTest, TheLongestScriptNumbersAreAccepted) {
+    auto parsed = parseScript("wait 3600\nframes 360000\nwait-until X 3600\n");
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    EXPECT_EQ(parsed.commands[1].frames, 360000);
+}
+
+TEST(ScriptTest, AHugeBadLineIsQuotedShortAndOnOneLine) {
+    const std::string verb(1 << 20, 'x');
+    for (const std::string& script : {verb, "wait " + verb, "ad \x01\x1b[2J" + verb}) {
+        auto parsed = parseScript(script);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_LT(parsed.error->size(), 300u);
+        EXPECT_EQ(parsed.error->find('\x1b'), std::string::npos) << *parsed.error;
+        EXPECT_NE(parsed.error->find("bytes)"), std::string::npos) << *parsed.error;
+    }
 }
 
 }  // namespace

@@ -122,6 +122,15 @@ protected:
             ASSERT_TRUE(rideUntil([&] { return engine.time().time() >= at; }, 60));
             play("hold\n");
         }
+        // A level with enemies is won by shooting them down: the last shots leave as the last
+        // delivery zone is passed, so every pizza is thrown first.
+        if (!level.combat.empty()) {
+            float lastDelivery = 0;
+            for (const auto& c : level.checkpoints)
+                lastDelivery = std::max(lastDelivery, c.place.at);
+            ASSERT_TRUE(rideUntil([&] { return ridden() >= lastDelivery + 1; }, 60));
+            for (int shot = 0; shot < level.enemyCount(); ++shot) play("press ShootButton\n");
+        }
         // The second level asks for a rating before its win panel; the player closes it.
         ASSERT_TRUE(rideUntil([&] { return isActive("WinPanel") || isActive("rateUsPanel"); }, 60));
         if (isActive("rateUsPanel")) play("press OnCrossClick\nwait-until WinPanel 10\n");

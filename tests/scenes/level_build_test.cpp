@@ -30,6 +30,7 @@
 #include "scenes/content/footprints.h"
 #include "scenes/content/path_geometry.h"
 #include "scenes/level_builder.h"
+#include "scenes/level_combat.h"
 #include "scenes/level_pieces.h"
 
 namespace bc::scenes {
@@ -247,6 +248,10 @@ TEST(LevelBuildTest, TheRiderMeetsEachZoneWhereTheLevelFilePutsIt) {
         for (size_t i = 0; i < level.patches.size(); ++i)
             onRoute.push_back({str("EnvPatchZone", i + 1), level.patches[i].place.at});
         onRoute.push_back({"WinTrigger", level.winTriggerAt});
+        for (size_t i = 0; i < level.combat.size(); ++i)
+            onRoute.push_back({str("CombatStretch", i + 1), level.combat[i].startAt});
+        if (!level.combat.empty())
+            onRoute.push_back({"CombatFailTrigger", level.winTriggerAt - scenes::kCombatFailLead});
         for (size_t i = 0; i < level.traffic.size(); ++i) {
             if (level.traffic[i].enablerAt)
                 switches.push_back({str("TrafficEnabler", i + 1), *level.traffic[i].enablerAt});

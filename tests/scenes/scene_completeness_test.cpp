@@ -38,6 +38,10 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"DeathPrefabHandler", "the wreck: spawned from the rider's crash template"},
     {"IDAndTypeSetter", "the item shop's list sets it up; that screen is not built yet"},
     {"MainSetter", "the item shop's list sets it up; that screen is not built yet"},
+    {"PlayerBullet", "the player's missile: spawned from the rider's gun's missile template"},
+    {"MizzileHitEffect", "on the player's missile: spawned from the gun's missile template"},
+    {"Projectile", "the missile's arc flight: spawned from the gun's missile template"},
+    {"DestroyObj", "the downed aircraft: spawned when an enemy is shot down"},
 };
 
 // The folders whose classes are game components (the platform's are the engine's own).

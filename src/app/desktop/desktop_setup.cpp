@@ -6,7 +6,8 @@
 #include <ostream>
 
 #include "platform/prefs/data_folder.h"
-#include "platform/prefs/sqlite_preference_backend.h"
+#include "platform/prefs/preference_backend.h"
+#include "platform/prefs/sqlite_open_preferences.h"
 
 namespace bc::desktop {
 
@@ -49,12 +50,7 @@ GameHost::PreferenceOpener sqlitePreferences(std::optional<std::filesystem::path
             error = "cannot find or create the data folder";
             return nullptr;
         }
-        SqliteOpenResult opened = SqlitePreferenceBackend::openInFolder(*folder, log);
-        if (!opened.backend) {
-            error = "in " + folder->string() + ": " + opened.error;
-            return nullptr;
-        }
-        return std::move(opened.backend);
+        return openPreferencesInFolder(*folder, log);
     };
 }
 

@@ -1,5 +1,6 @@
 #include "app/runner/commands.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -10,11 +11,20 @@
 #include <optional>
 #include <sstream>
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "app/runner/demo.h"
+#include "app/runner/prefs_json.h"
 #include "app/runner/session.h"
+#include "app/runner/shown_text.h"
 #include "platform/prefs/data_folder.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/prefs/sqlite_preference_backend.h"
+#include "platform/prefs/sqlite_open_preferences.h"
 #include "platform/sdk/event_log.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
@@ -38,7 +48,9 @@ const char* kUsage =
     "  brindlecourt prefs dump|get KEY|set KEY TYPE VALUE|reset [--data DIR]\n"
     "  brindlecourt check-content [DIR]\n";
 
-// Splits "--name value" options from the positional words; unknown options are an error.
+// Splits "--name value" (or "--name=value") options from the positional words; unknown options
+// are an error, and so is an option followed by another option instead of its value. After
+// "--" every word is positional, so a key that starts with "--" can still be named.
 struct Options {
     std::vector<std::string> positional;
     std::map<std::string, std::string> values;
@@ -48,20 +60,35 @@ struct Options {
 Options parseOptions(const std::vector<std::string>& args, size_t from,
                      const std::vector<std::string>& known) {
     Options o;
+    bool optionsEnded = false;
     for (size_t i = from; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a.rfind("--", 0) == 0) {
-            if (std::find(known.begin(), known.end(), a) == known.end()) {
-                o.error = "unknown option " + a;
-                return o;
-            }
-            if (i + 1 >= args.size()) {
-                o.error = "option " + a + " needs a value";
-                return o;
-            }
-            o.values[a] = args[++i];
-        } else {
+        if (optionsEnded || a.rfind("--", 0) != 0) {
             o.positional.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const size_t equals = a.find('=');
+        const std::string name = a.substr(0, equals);
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            o.error = "unknown option " + shownText(name);
+            return o;
+        }
+        if (o.values.count(name)) {
+            o.error = "option " + name + " is given twice";
+            return o;
+        }
+        if (equals != std::string::npos) {
+            o.values[name] = a.substr(equals + 1);
+        } else if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+            o.error = "option " + name + " needs a value (write " + name +
+                      "=VALUE for a value that starts with --)";
+            return o;
+        } else {
+            o.values[name] = args[++i];
         }
     }
     return o;
@@ -81,15 +108,67 @@ std::optional<std::filesystem::path> dataOption(const Options& o) {
     return std::filesystem::path(it->second);
 }
 
-bool readFile(const std::string& path, std::string& text) {
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-        return true;
+// The whole of a file, or of standard input for "-"; false with the cause in `error` (a folder,
+// a read error), never a short read passed off as the whole.
+bool readFile(const std::string& path, std::string& text, std::string& error) {
+    const bool standardInput = path == "-";
+    const int fd = standardInput ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
+    auto finish = [&](bool ok) {
+        if (!standardInput) ::close(fd);
+        return ok;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        error = "it is a folder";
+        return finish(false);
+    }
+    text.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            return finish(false);
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return finish(true);
+}
+
+// A stream the program wrote to; false, with the cause on `err`, when some of it was lost.
+// `earlierError` is the cause of a failure seen while the run went on (0: none seen).
+bool flushedCleanly(std::ostream& stream, const std::string& what, std::ostream& err,
+                    int earlierError = 0) {
+    errno = 0;
+    stream.flush();
+    if (stream) return true;
+    const int cause = errno ? errno : earlierError;
+    err << "could not write " << what << (cause ? std::string(": ") + std::strerror(cause) : "")
+        << "\n";
+    return false;
+}
+
+// Keys come from the game's own code; from the command line only what the game could have
+// written is accepted: some text, short, on one line.
+constexpr size_t kMaxKeyBytes = 256;
+
+std::optional<std::string> keyProblem(const std::string& key) {
+    if (key.empty()) return "the key is empty";
+    if (key.size() > kMaxKeyBytes) {
+        return "the key is " + std::to_string(key.size()) + " bytes long; at most " +
+               std::to_string(kMaxKeyBytes);
+    }
+    for (char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) return "the key '" + shownText(key) + "' has control characters";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -111,7 +190,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << kUsage;
         return kOk;
     }
-    err << "unknown command '" << args[0] << "'\n" << kUsage;
+    err << "unknown command '" << shownText(args[0]) << "'\n" << kUsage;
     return kBadUsage;
 }
 
@@ -131,7 +210,8 @@ int runCheckContent(const std::vector<std::string>& args, std::ostream& out, std
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options o = parseOptions(
         args, 1, {"--data", "--seed", "--fps", "--script", "--events", "--log", "--content"});
-    if (o.error.empty() && !o.positional.empty()) o.error = "unexpected '" + o.positional[0] + "'";
+    if (o.error.empty() && !o.positional.empty())
+        o.error = "unexpected '" + shownText(o.positional[0]) + "'";
     SessionOptions options;
     options.dataFolder = dataOption(o);
     if (auto it = o.values.find("--seed"); o.error.empty() && it != o.values.end()) {
@@ -156,9 +236,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     ParsedScript script;
     bool demo = false;
     if (auto it = o.values.find("--script"); it != o.values.end()) {
-        std::string text;
-        if (!readFile(it->second, text)) {
-            err << "cannot read the script " << it->second << "\n";
+        std::string text, why;
+        if (!readFile(it->second, text, why)) {
+            err << "cannot read the script " << shownText(it->second) << ": " << why << "\n";
             return kBadUsage;
         }
         script = parseScript(text);
@@ -208,6 +288,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kFailed;
     }
     std::unique_ptr<std::ofstream> eventsFile;
+    // The events file is flushed line by line, so a full disk shows during the run: its cause
+    // is kept for the report at the end.
+    auto eventsError = std::make_shared<int>(0);
     if (auto ev = o.values.find("--events"); ev != o.values.end()) {
         eventsFile = std::make_unique<std::ofstream>(ev->second);
         if (!*eventsFile) {
@@ -215,9 +298,11 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return kBadUsage;
         }
         for (auto& r : session.events().records()) *eventsFile << r.toJson() << "\n";
-        session.events().addWriter([f = eventsFile.get()](const std::string& line) {
+        session.events().addWriter([f = eventsFile.get(), eventsError](const std::string& line) {
             *f << line << "\n";
+            errno = 0;
             f->flush();
+            if (!*f && *eventsError == 0) *eventsError = errno ? errno : EIO;
         });
     }
 
@@ -233,6 +318,17 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         session.engine().application().quit();
         session.driver().frames(1, options.fps);
     }
+    // The quit above committed; what is still pending could not be written.
+    if (PreferenceStore& prefs = session.prefs(); prefs.hasUnsavedChanges()) {
+        err << "progress not saved: " << prefs.unsavedChangeCount()
+            << " change(s) could not be written (" << prefs.saveError() << ")\n";
+        if (code == kOk) code = kFailed;
+    }
+    bool written = flushedCleanly(out, "the standard output", err);
+    if (eventsFile)
+        written = flushedCleanly(*eventsFile, "the events file", err, *eventsError) && written;
+    if (logFile) written = flushedCleanly(*logFile, "the log file", err) && written;
+    if (!written && code == kOk) code = kFailed;
     return code;
 }
 
@@ -248,7 +344,7 @@ int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::string& verb = p[0];
     const size_t expected = verb == "get" ? 2 : verb == "set" ? 4 : 1;
     if (verb != "dump" && verb != "get" && verb != "set" && verb != "reset")
-        return usage("prefs: unknown action '" + verb + "'");
+        return usage("prefs: unknown action '" + shownText(verb) + "'");
     if (p.size() != expected) return usage("prefs " + verb + ": wrong number of arguments");
 
     Log log;
@@ -258,20 +354,14 @@ int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostre
     });
     auto folder = resolveDataFolder(dataOption(o), log);
     if (!folder) return kFailed;
-    auto opened = SqlitePreferenceBackend::openInFolder(*folder, log);
-    if (!opened.backend) {
-        err << "cannot open the preferences in " << folder->string() << ": " << opened.error
-            << "\n";
-        return kFailed;
+    if (verb == "set") {
+        if (auto problem = keyProblem(p[1])) return usage("prefs set: " + *problem);
     }
-    PreferenceStore store(std::move(opened.backend), log);
+    PreferenceStore store(openPreferencesInFolder(*folder, log), log);
 
     if (verb == "dump") {
-        nlohmann::ordered_json all = nlohmann::ordered_json::object();
-        for (const auto& e : store.snapshot())
-            std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
-        out << all.dump() << "\n";
-        return kOk;
+        out << preferencesJson(store.snapshot()) << "\n";
+        return flushedCleanly(out, "the standard output", err) ? kOk : kFailed;
     }
     if (verb == "get") {
         for (const auto& e : store.snapshot()) {
@@ -280,7 +370,7 @@ int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 return kOk;
             }
         }
-        err << "no key '" << p[1] << "'\n";
+        err << "no key '" << shownText(p[1]) << "'\n";
         return kFailed;
     }
     if (verb == "reset") {
@@ -294,13 +384,14 @@ int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostre
     switch (type) {
         case PreferenceType::Int: {
             auto v = parseNumber<int>(text);
-            if (!v) return usage("prefs set: '" + text + "' is not an int");
+            if (!v) return usage("prefs set: '" + shownText(text) + "' is not an int");
             store.setInt(p[1], *v);
             break;
         }
         case PreferenceType::Float: {
             auto v = parseNumber<float>(text);
-            if (!v || !std::isfinite(*v)) return usage("prefs set: '" + text + "' is not a float");
+            if (!v || !std::isfinite(*v))
+                return usage("prefs set: '" + shownText(text) + "' is not a float");
             store.setFloat(p[1], *v);
             break;
         }

@@ -6,8 +6,11 @@
 //   brindlecourt prefs dump|get KEY|set KEY TYPE VALUE|reset [--data DIR]
 //   brindlecourt check-content [DIR]
 //
-// Exit codes: 0 done; 1 the content is invalid or the session could not start; 2 a bad command
-// line or a script line that failed ("line N: ...").
+// Options take "--name value" or "--name=value"; after "--" every word is positional.
+//
+// Exit codes: 0 done; 1 the content is invalid, the session could not start, progress could
+// not be saved or output could not be written (a line names the cause); 2 a bad command line
+// or a script line that failed ("line N: ...").
 
 #include <iosfwd>
 #include <string>

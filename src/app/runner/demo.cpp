@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/runner/session.h"
+#include "combat/player_gun.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/event_log.h"
 
@@ -64,6 +65,12 @@ bool finger(Session& s, CommandKind kind) {
     return s.run(c);
 }
 
+// On a combat stretch the rider fires whenever the gun is ready; the gun picks its targets.
+void fireWhenReady(Session& s) {
+    if (!visible(s, "ShootingScreen")) return;
+    if (auto* gun = s.engine().findObjectOfType<PlayerGun>()) gun->Fire();
+}
+
 }  // namespace
 
 RideOutcome rideOnce(Session& session, std::vector<double>& crashes, std::ostream& out) {
@@ -72,6 +79,7 @@ RideOutcome rideOnce(Session& session, std::vector<double>& crashes, std::ostrea
     if (!press(session, "TapToStart") || !finger(session, CommandKind::Hold))
         return RideOutcome::Stuck;
     auto over = [&] {
+        fireWhenReady(session);
         return visible(session, "WinPanel") || visible(session, "GameFailPanel") ||
                visible(session, "rateUsPanel");
     };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/runner/shown_text.h"
+
 namespace bc::app {
 
 namespace {
@@ -20,14 +22,17 @@ std::optional<double> parseSeconds(const std::string& text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(value) || value < 0) return std::nullopt;
+    if (!std::isfinite(value) || value < 0 || value > kMaxScriptSeconds) return std::nullopt;
     return value;
 }
 
 std::optional<int> parseCount(const std::string& text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value > kMaxScriptFrames) {
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -78,7 +83,8 @@ ParsedScript parseScript(std::string_view text) {
             }
             std::string list;
             for (auto& a : c.allowed) list += (list.empty() ? "" : "|") + a;
-            return std::string(c.command) + ": expected " + list + ", got '" + words[1] + "'";
+            return std::string(c.command) + ": expected " + list + ", got '" + shownText(words[1]) +
+                   "'";
         };
         std::optional<std::string> problem;
         if (verb == "wait") {
@@ -87,7 +93,9 @@ ParsedScript parseScript(std::string_view text) {
             if (!problem) {
                 auto s = parseSeconds(words[1]);
                 if (!s)
-                    problem = "wait: '" + words[1] + "' is not a number of seconds >= 0";
+                    problem = "wait: '" + shownText(words[1]) +
+                              "' is not a number of seconds from 0 to " +
+                              std::to_string(static_cast<int>(kMaxScriptSeconds));
                 else
                     cmd.seconds = *s;
             }
@@ -97,7 +105,9 @@ ParsedScript parseScript(std::string_view text) {
             if (!problem) {
                 auto n = parseCount(words[1]);
                 if (!n)
-                    problem = "frames: '" + words[1] + "' is not a whole number >= 0";
+                    problem = "frames: '" + shownText(words[1]) +
+                              "' is not a whole number from 0 to " +
+                              std::to_string(kMaxScriptFrames);
                 else
                     cmd.frames = *n;
             }
@@ -110,7 +120,9 @@ ParsedScript parseScript(std::string_view text) {
                 if (argc == 2) {
                     auto s = parseSeconds(words[2]);
                     if (!s)
-                        problem = "wait-until: '" + words[2] + "' is not a timeout in seconds";
+                        problem = "wait-until: '" + shownText(words[2]) +
+                                  "' is not a timeout of 0 to " +
+                                  std::to_string(static_cast<int>(kMaxScriptSeconds)) + " seconds";
                     else
                         cmd.seconds = *s;
                 }
@@ -177,10 +189,10 @@ ParsedScript parseScript(std::string_view text) {
                 if (verb == b.word) {
                     known = true;
                     cmd.kind = b.kind;
-                    if (argc != 0) problem = verb + ": takes no arguments";
+                    if (argc != 0) problem = shownText(verb) + ": takes no arguments";
                 }
             }
-            if (!known) problem = "unknown command '" + verb + "'";
+            if (!known) problem = "unknown command '" + shownText(verb) + "'";
         }
         if (problem) return fail(*problem);
         result.commands.push_back(std::move(cmd));

@@ -48,6 +48,10 @@ struct ParsedScript {
 };
 
 constexpr double kDefaultWaitUntilTimeout = 30.0;
+// Bounds on a script's numbers: a scenario is minutes of game time, and a typo of a few digits
+// should be an error, not a run that takes hours.
+constexpr double kMaxScriptSeconds = 3600.0;
+constexpr int kMaxScriptFrames = 360000;
 
 ParsedScript parseScript(std::string_view text);
 

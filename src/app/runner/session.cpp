@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/runner/game_services.h"
+#include "app/runner/prefs_json.h"
 #include "platform/audio/silent_mixer.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
@@ -11,7 +12,7 @@
 #include "platform/prefs/data_folder.h"
 #include "platform/prefs/memory_preference_backend.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/prefs/sqlite_preference_backend.h"
+#include "platform/prefs/sqlite_open_preferences.h"
 #include "platform/sdk/attribution_sandbox.h"
 #include "platform/sdk/event_analytics_sandbox.h"
 #include "platform/sdk/event_log.h"
@@ -38,12 +39,7 @@ bool Session::boot(const SceneRegistrar& registerScenes) {
         error_ = "cannot find or create the data folder";
         return false;
     }
-    auto opened = SqlitePreferenceBackend::openInFolder(*folder, log);
-    if (!opened.backend) {
-        error_ = "cannot open the preferences in " + folder->string() + ": " + opened.error;
-        return false;
-    }
-    addGameServices(engine_, std::move(opened.backend),
+    addGameServices(engine_, openPreferencesInFolder(*folder, log),
                     [](Engine& e) { e.addService<SilentMixer>(e); });
     world_.applyTo(engine_);
     booted_ = true;
@@ -174,11 +170,7 @@ bool Session::runBeforeStart(ParsedScript& script) {
 }
 
 std::string Session::prefsJson() {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const PreferenceEntry& e : prefs().snapshot()) {
-        std::visit([&](const auto& v) { out[e.key] = v; }, e.value);
-    }
-    return out.dump();
+    return preferencesJson(prefs().snapshot());
 }
 
 std::string Session::screenJson() {
@@ -200,7 +192,7 @@ std::string Session::screenJson() {
     }
     return nlohmann::ordered_json{{"scene", engine_.scenes().activeSceneName()},
                                   {"canvases", std::move(canvases)}}
-        .dump();
+        .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string Session::eventsJson() {

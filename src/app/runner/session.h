@@ -46,8 +46,9 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Opens the preference store and starts the first scene. False (with `error()`) when the
-    // store cannot be opened.
+    // Opens the preference store (read-only, or for this run only, when the stored data cannot
+    // be written; the log says so) and starts the first scene. False (with `error()`) when no
+    // data folder can be found or no scene is registered.
     bool boot(const SceneRegistrar& registerScenes);
 
     // Carries out one command; false (with `error()` set to "line N: ...") when it fails.

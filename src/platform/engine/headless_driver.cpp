@@ -1,6 +1,7 @@
 #include "platform/engine/headless_driver.h"
 
 #include <cmath>
+#include <limits>
 
 namespace bc {
 
@@ -20,7 +21,12 @@ void HeadlessDriver::frames(int count, int fps) {
 
 void HeadlessDriver::advance(double seconds, int fps) {
     const double step = frameSeconds(fps);
-    frames(static_cast<int>(std::ceil(seconds / step - 1e-9)), fps);
+    // Casting a count beyond int's range is undefined; such a wait is refused as none at all
+    // rather than run for years.
+    const double count = std::ceil(seconds / step - 1e-9);
+    if (!(count > 0)) return;
+    if (count > static_cast<double>(std::numeric_limits<int>::max())) return;
+    frames(static_cast<int>(count), fps);
 }
 
 }  // namespace bc

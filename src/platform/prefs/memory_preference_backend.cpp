@@ -14,9 +14,10 @@ BackendResult MemoryPreferenceBackend::loadAll(PreferenceMap& into) {
 }
 
 BackendResult MemoryPreferenceBackend::commit(const PreferenceBatch& batch) {
-    if (storage_->failure) {
+    if (storage_->failure || storage_->readOnly) {
         ++storage_->failedCommits;
-        return BackendResult::failure(*storage_->failure);
+        return BackendResult::failure(storage_->failure ? *storage_->failure
+                                                        : "read-only: " + *storage_->readOnly);
     }
     if (batch.clearAll) storage_->committed.clear();
     for (const auto& change : batch.changes) {

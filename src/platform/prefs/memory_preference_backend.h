@@ -18,6 +18,8 @@ struct MemoryPreferenceStorage {
     int durableRequests = 0;
     // While set, every commit fails with this text and changes nothing.
     std::optional<std::string> failure;
+    // While set, the backend reads but never writes: every commit fails with this reason.
+    std::optional<std::string> readOnly;
 };
 
 class MemoryPreferenceBackend final : public PreferenceBackend {
@@ -28,6 +30,7 @@ public:
     BackendResult loadAll(PreferenceMap& into) override;
     BackendResult commit(const PreferenceBatch& batch) override;
     BackendResult makeDurable() override;
+    std::optional<std::string> readOnlyReason() const override { return storage_->readOnly; }
 
     const std::shared_ptr<MemoryPreferenceStorage>& storage() const { return storage_; }
 

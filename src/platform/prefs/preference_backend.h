@@ -49,6 +49,13 @@ public:
     // Makes what was committed so far survive a power loss, not just a crash of the game. The
     // store asks for it at the moments the player may walk away: save, pause, quit.
     virtual BackendResult makeDurable() { return {}; }
+    // How long a commit may wait for another program that holds the storage locked. Frames
+    // wait briefly; save, pause and quit wait longer, since what they miss may be lost.
+    virtual void setLockWait(int /*milliseconds*/) {}
+    // Set when the stored values could be read but nothing can be written back this run.
+    virtual std::optional<std::string> readOnlyReason() const { return std::nullopt; }
+    // True when opening replaced a damaged file and not every entry in it could be kept.
+    virtual bool lostProgressAtOpen() const { return false; }
 };
 
 }  // namespace bc

@@ -1,6 +1,7 @@
 #include "platform/prefs/preference_store.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/log.h"
 #include "platform/prefs/memory_preference_backend.h"
@@ -42,11 +43,20 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBackend> backend, Log
         log_.error(str("preferences: could not load stored values (", loaded.error,
                        "); starting with empty preferences"));
     }
+    if (backend_->readOnlyReason()) notice_ = StorageNotice::NotSaving;
+    if (backend_->lostProgressAtOpen()) notice_ = StorageNotice::ProgressLost;
+}
+
+StorageNotice PreferenceStore::takeStartupNotice() {
+    return std::exchange(notice_, StorageNotice::None);
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (commit(true)) return;
-    const size_t lost = pending_.size() + (clearAllPending_ ? 1 : 0);
+    // A quit that already waited out a lock in vain does not wait a second time.
+    // Committed but not flushed is already logged by commit(); only changes still pending are
+    // lost.
+    if (commit(true, !failing_) || !hasUnsavedChanges()) return;
+    const size_t lost = unsavedChangeCount();
     log_.error(str("preferences: ", lost, " unsaved change(s) lost at shutdown"));
 }
 
@@ -133,7 +143,7 @@ void PreferenceStore::deleteAll() {
 }
 
 bool PreferenceStore::save() {
-    return commit(true);
+    return commit(true, false);
 }
 
 std::vector<PreferenceEntry> PreferenceStore::snapshot() const {
@@ -146,25 +156,27 @@ std::vector<PreferenceEntry> PreferenceStore::snapshot() const {
 }
 
 void PreferenceStore::endOfFrame() {
-    if (hasUnsavedChanges()) commit(false);
+    if (hasUnsavedChanges()) commit(false, false);
 }
 
 void PreferenceStore::applicationPause(bool paused) {
-    if (paused) commit(true);
+    if (paused) commit(true, true);
 }
 
 void PreferenceStore::applicationQuit() {
-    commit(true);
+    commit(true, true);
 }
 
-bool PreferenceStore::commit(bool durable) {
+bool PreferenceStore::commit(bool durable, bool patient) {
     if (hasUnsavedChanges()) {
         PreferenceBatch batch;
         batch.clearAll = clearAllPending_;
         batch.changes.reserve(pending_.size());
         for (const auto& [key, value] : pending_) batch.changes.push_back({key, value});
+        backend_->setLockWait(patient ? kPatientLockWaitMs : kFrameLockWaitMs);
         BackendResult result = backend_->commit(batch);
         if (!result.ok) {
+            saveError_ = result.error;
             if (!failing_) {
                 log_.error(str("preferences: could not save ", batch.changes.size(), " change(s) (",
                                result.error, "); keeping them in memory and retrying"));
@@ -175,6 +187,7 @@ bool PreferenceStore::commit(bool durable) {
         pending_.clear();
         clearAllPending_ = false;
         committedSinceDurable_ = true;
+        saveError_.clear();
         if (failing_) {
             log_.info("preferences: saved again; nothing was lost");
             failing_ = false;

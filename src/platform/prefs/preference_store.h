@@ -24,6 +24,13 @@ namespace bc {
 
 class Log;
 
+// What the player should be told once at start-up about the stored progress.
+enum class StorageNotice {
+    None,
+    ProgressLost,  // a damaged file was replaced and not everything in it could be kept
+    NotSaving,     // the stored values were read, but nothing can be written this session
+};
+
 class PreferenceStore : public EngineSystem {
 public:
     // Loads everything the backend holds. Without a backend the store keeps values for this
@@ -58,6 +65,18 @@ public:
     std::vector<PreferenceEntry> snapshot() const;
     // Changes in memory that the backend does not have yet.
     bool hasUnsavedChanges() const { return clearAllPending_ || !pending_.empty(); }
+    size_t unsavedChangeCount() const { return pending_.size() + (clearAllPending_ ? 1 : 0); }
+    // Why the last commit was refused, while it stays refused.
+    const std::string& saveError() const { return saveError_; }
+
+    // What the backend reported at opening, handed once to the screen that tells the player.
+    StorageNotice takeStartupNotice();
+
+    // How long pause, quit and destruction wait for another program holding the storage locked.
+    static constexpr int kPatientLockWaitMs = 3000;
+    // A frame's commit or a save() does not wait: what misses is retried at the next one, and
+    // a lock held elsewhere must not slow the game down frame after frame.
+    static constexpr int kFrameLockWaitMs = 0;
 
     void endOfFrame() override;
     void applicationPause(bool paused) override;
@@ -66,7 +85,9 @@ public:
 private:
     const PreferenceValue* find(std::string_view key) const;
     void set(std::string_view key, PreferenceValue value);
-    bool commit(bool durable);
+    // `patient`: wait out another program's lock for longer, at the moments the game may be
+    // about to end (pause, quit, destruction); play itself never stalls that long.
+    bool commit(bool durable, bool patient);
 
     std::unique_ptr<PreferenceBackend> backend_;
     Log& log_;
@@ -76,6 +97,8 @@ private:
     bool clearAllPending_ = false;
     bool committedSinceDurable_ = false;
     bool failing_ = false;  // the last commit was refused and the log has said so
+    std::string saveError_;
+    StorageNotice notice_ = StorageNotice::None;
 };
 
 }  // namespace bc

@@ -6,6 +6,8 @@
 
 #include "platform/engine/log.h"
 #include "platform/prefs/damaged_file.h"
+#include "platform/prefs/sqlite_preference_row.h"
+#include "platform/prefs/sqlite_salvage.h"
 
 namespace bc {
 namespace {
@@ -14,6 +16,9 @@ namespace {
 // even when it happens to have a table of the same name.
 constexpr int64_t kApplicationId = 0x42726331;  // "Brc1"
 constexpr int64_t kSchemaVersion = 1;
+// Looking at a file waits this long for a lock, so a brief writer elsewhere is not mistaken for
+// an unreadable file.
+constexpr int kInspectLockWaitMs = 1000;
 
 std::string createSchemaSql() {
     return str(
@@ -37,6 +42,11 @@ struct Inspection {
 bool isDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool isLocked(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 Inspection failed(sqlite3* db, int rc, const char* doing) {
@@ -65,11 +75,13 @@ bool queryInteger(sqlite3* db, const char* sql, int64_t& value, int& rc) {
     return true;
 }
 
-// Open + a cheap integrity check + the schema: is this our database, someone else's, or
+// Open + an integrity check + the schema: is this our database, someone else's, or
 // damaged? Reads only; a foreign file is left exactly as it was found.
 Inspection inspect(sqlite3* db) {
     {
-        SqliteStatement check(db, "PRAGMA quick_check(1)");
+        // The full check, not quick_check: only it sees rows out of key order, in which a
+        // write lands beside a stale copy of its key instead of replacing it. The file is small.
+        SqliteStatement check(db, "PRAGMA integrity_check(1)");
         if (!check.ok()) return failed(db, check.prepareResult(), "reading");
         const int rc = check.step();
         if (rc != SQLITE_ROW) return failed(db, rc, "checking");
@@ -109,7 +121,7 @@ Inspection inspect(sqlite3* db) {
         }
         if (rc != SQLITE_DONE) return failed(db, rc, "reading the schema");
     }
-    if (!haveTable) return {Verdict::Fresh, ""};
+    if (!haveTable) return {Verdict::Fresh, "held no preferences table"};
 
     SqliteStatement columns(db, "SELECT name FROM pragma_table_info('preferences')");
     if (!columns.ok()) return failed(db, columns.prepareResult(), "reading the schema");
@@ -125,16 +137,33 @@ Inspection inspect(sqlite3* db) {
     return {Verdict::Usable, ""};
 }
 
-SqliteConnection connect(const std::filesystem::path& file, int flags, std::string& error) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
-    SqliteConnection db(raw);
-    if (rc != SQLITE_OK) {
-        error = str("cannot open: ", raw ? sqliteError(raw) : std::string(sqlite3_errstr(rc)));
-        return nullptr;
-    }
-    sqlite3_extended_result_codes(db.get(), 1);
+SqliteConnection connect(const std::filesystem::path& file, SqliteAccess access, int lockWaitMs,
+                         std::string& error) {
+    SqliteConnection db = connectSqlite(file, access, error);
+    if (db) sqlite3_busy_timeout(db.get(), lockWaitMs);
     return db;
+}
+
+// A folder or a dangling link where the file belongs: SQLite's own words for these ("disk I/O
+// error", "unable to open") say nothing of the cause, so it is named here. Empty when the path
+// holds a file or nothing.
+std::string obstacle(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(file, ec);
+    if (ec || !fs::exists(own)) return "";
+    if (fs::is_symlink(own)) {
+        const fs::file_status target = fs::status(file, ec);
+        if (!fs::exists(target)) {
+            return str("it is a link to ", fs::read_symlink(file, ec).string(),
+                       ", which does not exist");
+        }
+        if (fs::is_directory(target)) return "it is a link to a folder, not to a file";
+        return "";
+    }
+    if (fs::is_directory(own)) return "it is a folder, not a file";
+    if (!fs::is_regular_file(own)) return "it is not a regular file";
+    return "";
 }
 
 // Looks through a read-only connection first, so that a file which turns out damaged or
@@ -142,13 +171,18 @@ SqliteConnection connect(const std::filesystem::path& file, int flags, std::stri
 Inspection inspectFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {Verdict::Fresh, ""};
+    if (std::filesystem::file_size(file, ec) == 0 && !ec) {
+        // What a crash between creating the file and its first write leaves; nothing is lost,
+        // but it is said, since a tool emptying the file looks the same.
+        return {Verdict::Fresh, "was empty (0 bytes)"};
+    }
     std::string error;
-    SqliteConnection look = connect(file, SQLITE_OPEN_READONLY, error);
+    SqliteConnection look = connect(file, SqliteAccess::ReadOnly, kInspectLockWaitMs, error);
     Inspection found = look ? inspect(look.get()) : Inspection{Verdict::Unavailable, error};
     look.reset();
     if (found.verdict != Verdict::Unavailable) return found;
     // A reader may not roll back a hot journal left by a crash; a writer may.
-    look = connect(file, SQLITE_OPEN_READWRITE, error);
+    look = connect(file, SqliteAccess::ReadWrite, kInspectLockWaitMs, error);
     return look ? inspect(look.get()) : Inspection{Verdict::Unavailable, error};
 }
 
@@ -185,41 +219,101 @@ SqliteOpenResult SqlitePreferenceBackend::openInFolder(const std::filesystem::pa
 }
 
 SqliteOpenResult SqlitePreferenceBackend::open(const std::filesystem::path& file, Log& log) {
+    SqliteOpenResult result = openOrReplace(file, log);
+    if (result.backend) result.backend->progressLost_ = result.progressLost;
+    return result;
+}
+
+SqliteOpenResult SqlitePreferenceBackend::openOrReplace(const std::filesystem::path& file,
+                                                        Log& log) {
     SqliteOpenResult result;
+    if (std::string why = obstacle(file); !why.empty()) {
+        result.error = str("cannot use ", file.string(), ": ", why);
+        return result;
+    }
+    std::optional<PreferenceMap> salvaged;
     // A second round only follows moving a bad file aside; the file it then opens is new.
     for (int round = 0; round < 2; ++round) {
         Inspection found = inspectFile(file);
         if (found.verdict == Verdict::Usable || found.verdict == Verdict::Fresh) {
+            const bool fresh = found.verdict == Verdict::Fresh;
+            if (fresh && !found.detail.empty()) {
+                log.warn(str("preferences: ", file.string(), " ", found.detail,
+                             "; starting with empty preferences"));
+            }
             bool damaged = false;
-            result.backend =
-                attach(file, found.verdict == Verdict::Fresh, log, damaged, found.detail);
-            if (result.backend) return result;
+            result.backend = attach(file, fresh, log, damaged, found.detail);
+            if (result.backend) {
+                if (salvaged && !salvaged->empty()) {
+                    if (BackendResult carried = result.backend->carryOver(*salvaged); !carried.ok) {
+                        log.error(str("preferences: could not write the recovered entries into ",
+                                      file.string(), " (", carried.error,
+                                      "); they stay in the kept copy"));
+                        result.progressLost = true;
+                    }
+                }
+                return result;
+            }
             found.verdict = damaged ? Verdict::Damaged : Verdict::Unavailable;
         }
-        if (found.verdict == Verdict::Unavailable || round == 1) {
+        if (found.verdict == Verdict::Unavailable) {
+            std::string readProblem;
+            result.backend = attachReadOnly(file, log, readProblem);
+            if (result.backend) {
+                result.backend->readOnlyReason_ = found.detail;
+                log.warn(str("preferences: cannot write ", file.string(), " (", found.detail,
+                             "); its values are loaded, but progress will not be saved"));
+                return result;
+            }
+            result.error = str("cannot use ", file.string(), ": ", found.detail);
+            return result;
+        }
+        if (round == 1) {
             result.error = str("cannot use ", file.string(), ": ", found.detail);
             return result;
         }
 
         MoveAsideResult moved = moveDamagedAside(file);
         if (!moved.ok) {
+            // Nothing can be renamed here (a read-only folder): play on what can be read.
+            std::string readProblem;
+            result.backend = attachReadOnly(file, log, readProblem);
+            if (result.backend) {
+                result.backend->readOnlyReason_ =
+                    str("it is damaged and could not be moved aside: ", moved.error);
+                result.progressLost = true;
+                log.error(str("preferences: ", file.string(), " is unusable (", found.detail,
+                              ") and could not be moved aside (", moved.error,
+                              "); playing on what could be read, without saving"));
+                return result;
+            }
             result.error = str(file.string(), " is unusable (", found.detail,
                                ") and could not be moved aside: ", moved.error);
             return result;
         }
         result.damagedCopy = moved.movedTo;
-        log.error(str("preferences: ", file.string(),
-                      found.verdict == Verdict::Foreign ? " is not a preferences database ("
-                                                        : " was damaged (",
-                      found.detail, "); kept as ", moved.movedTo.filename().string(),
-                      "; starting with empty preferences"));
+        if (found.verdict == Verdict::Foreign) {
+            result.progressLost = true;
+            log.error(str("preferences: ", file.string(), " is not a preferences database (",
+                          found.detail, "); kept as ", moved.movedTo.filename().string(),
+                          "; starting with empty preferences"));
+            continue;
+        }
+        SalvagedPreferences rescued = salvagePreferences(moved.movedTo);
+        result.progressLost = !rescued.complete;
+        log.error(str("preferences: ", file.string(), " was damaged (", found.detail, "); kept as ",
+                      moved.movedTo.filename().string(), "; carried ", rescued.entries.size(),
+                      " readable entr", rescued.entries.size() == 1 ? "y" : "ies",
+                      " into a new file",
+                      rescued.complete ? "" : "; some of the stored progress could not be read"));
+        salvaged = std::move(rescued.entries);
     }
     return result;
 }
 
 std::unique_ptr<SqlitePreferenceBackend> SqlitePreferenceBackend::attach(
     const std::filesystem::path& file, bool fresh, Log& log, bool& damaged, std::string& problem) {
-    SqliteConnection db = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem);
+    SqliteConnection db = connect(file, SqliteAccess::ReadWrite, 0, problem);
     if (!db) return nullptr;
     auto refuse = [&](const Inspection& why) {
         damaged = why.verdict == Verdict::Damaged;
@@ -247,14 +341,64 @@ std::unique_ptr<SqlitePreferenceBackend> SqlitePreferenceBackend::attach(
     }
     if (readOnly) {
         log.warn(str("preferences: ", file.string(), " is read-only; changes will not be saved"));
+        backend->readOnlyReason_ = "the file is read-only";
     }
     backend->loadedAtOpen_ = std::move(loaded);
     return backend;
 }
 
+std::unique_ptr<SqlitePreferenceBackend> SqlitePreferenceBackend::attachReadOnly(
+    const std::filesystem::path& file, Log& log, std::string& problem) {
+    for (SqliteAccess access : {SqliteAccess::ReadOnly, SqliteAccess::Immutable}) {
+        SqliteConnection db = connect(file, access, kInspectLockWaitMs, problem);
+        if (!db) continue;
+        const Inspection found = inspect(db.get());
+        if (found.verdict == Verdict::Unavailable) {
+            problem = found.detail;
+            continue;
+        }
+        PreferenceMap loaded;
+        if (found.verdict == Verdict::Damaged) {
+            db.reset();
+            loaded = salvagePreferences(file).entries;
+        } else if (found.verdict == Verdict::Usable) {
+            SqliteStatement rows(db.get(), kSelectPreferencesSql);
+            int rc = SQLITE_MISUSE;
+            while (rows.ok() && (rc = rows.step()) == SQLITE_ROW) {
+                if (auto entry = decodePreferenceRow(rows)) {
+                    loaded.insert_or_assign(std::move(entry->first), std::move(entry->second));
+                }
+            }
+            if (rc != SQLITE_DONE) {
+                problem = str("reading the table: ", sqliteError(db.get()));
+                continue;
+            }
+        }
+        if (access == SqliteAccess::Immutable) {
+            log.warn(str("preferences: ", file.string(),
+                         " opened without its journal; changes not yet written into the file are "
+                         "not seen"));
+        }
+        std::unique_ptr<SqlitePreferenceBackend> backend(
+            new SqlitePreferenceBackend(file, std::move(db)));
+        backend->loadedAtOpen_ = std::move(loaded);
+        return backend;
+    }
+    return nullptr;
+}
+
+BackendResult SqlitePreferenceBackend::carryOver(const PreferenceMap& entries) {
+    PreferenceBatch batch;
+    batch.changes.reserve(entries.size());
+    for (const auto& [key, value] : entries) batch.changes.push_back({key, value});
+    if (BackendResult written = commit(batch); !written.ok) return written;
+    loadedAtOpen_ = entries;
+    return makeDurable();
+}
+
 bool SqlitePreferenceBackend::prepareStatements() {
     sqlite3* db = db_.get();
-    select_ = SqliteStatement(db, "SELECT key, type, value FROM preferences");
+    select_ = SqliteStatement(db, kSelectPreferencesSql);
     upsert_ = SqliteStatement(
         db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
     erase_ = SqliteStatement(db, "DELETE FROM preferences WHERE key = ?");
@@ -267,41 +411,12 @@ BackendResult SqlitePreferenceBackend::readAll(PreferenceMap& into, int& skipped
     skipped = 0;
     int rc;
     while ((rc = select_.step()) == SQLITE_ROW) {
-        PreferenceType type;
-        if (select_.columnType(0) != SQLITE_TEXT ||
-            !preferenceTypeFromName(select_.columnText(1), type)) {
+        auto entry = decodePreferenceRow(select_);
+        if (!entry) {
             ++skipped;
             continue;
         }
-        const int storage = select_.columnType(2);
-        std::optional<PreferenceValue> value;
-        switch (type) {
-            case PreferenceType::Int:
-                if (storage == SQLITE_INTEGER) {
-                    const int64_t i = select_.columnInt(2);
-                    if (i >= std::numeric_limits<int>::min() &&
-                        i <= std::numeric_limits<int>::max()) {
-                        value = static_cast<int>(i);
-                    }
-                }
-                break;
-            case PreferenceType::Float:
-                if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) {
-                    const double d = select_.columnDouble(2);
-                    if (std::isinf(d) || std::fabs(d) <= std::numeric_limits<float>::max()) {
-                        value = static_cast<float>(d);
-                    }
-                }
-                break;
-            case PreferenceType::String:
-                if (storage == SQLITE_TEXT) value = select_.columnText(2);
-                break;
-        }
-        if (!value) {
-            ++skipped;
-            continue;
-        }
-        into.insert_or_assign(select_.columnText(0), std::move(*value));
+        into.insert_or_assign(std::move(entry->first), std::move(entry->second));
     }
     if (rc != SQLITE_DONE) {
         std::string why = str("reading the table: ", sqliteError(db_.get()));
@@ -319,6 +434,7 @@ BackendResult SqlitePreferenceBackend::loadAll(PreferenceMap& into) {
     if (loadedAtOpen_) {
         into = std::move(*loadedAtOpen_);
         loadedAtOpen_.reset();
+        if (readOnlyReason_) loadedAtOpen_ = into;  // there may be nothing to read them again
         return {};
     }
     int skipped = 0, code = SQLITE_OK;
@@ -328,12 +444,31 @@ BackendResult SqlitePreferenceBackend::loadAll(PreferenceMap& into) {
 BackendResult SqlitePreferenceBackend::fail(std::string_view what, SqliteStatement* statement) {
     // The message first: resetting the statement or rolling back may replace it.
     std::string message = str(what, ": ", sqliteError(db_.get()));
+    lastCode_ = sqlite3_extended_errcode(db_.get());
     if (statement) statement->reset();
     if (!sqlite3_get_autocommit(db_.get())) sqliteExecute(db_.get(), "ROLLBACK");
     return BackendResult::failure(std::move(message));
 }
 
 BackendResult SqlitePreferenceBackend::commit(const PreferenceBatch& batch) {
+    if (readOnlyReason_) return BackendResult::failure("read-only: " + *readOnlyReason_);
+    BackendResult first = tryCommit(batch);
+    if (first.ok || isLocked(lastCode_)) return first;
+    // A full disk often means a full write-ahead log that no checkpoint has emptied (SQLite
+    // checkpoints only after a commit that succeeded): copying it back lets the retry reuse it.
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                  nullptr) != SQLITE_OK) {
+        return first;
+    }
+    BackendResult second = tryCommit(batch);
+    return second.ok ? second : first;
+}
+
+void SqlitePreferenceBackend::setLockWait(int milliseconds) {
+    sqlite3_busy_timeout(db_.get(), milliseconds);
+}
+
+BackendResult SqlitePreferenceBackend::tryCommit(const PreferenceBatch& batch) {
     sqlite3* db = db_.get();
     if (sqliteExecute(db, "BEGIN IMMEDIATE") != SQLITE_OK) return fail("starting a transaction");
     if (batch.clearAll) {
@@ -357,6 +492,7 @@ BackendResult SqlitePreferenceBackend::commit(const PreferenceBatch& batch) {
         s.reset();
     }
     if (sqliteExecute(db, "COMMIT") != SQLITE_OK) return fail("committing");
+    lastCode_ = SQLITE_OK;
     return {};
 }
 

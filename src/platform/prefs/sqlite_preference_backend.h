@@ -12,7 +12,13 @@
 // synchronous=FULL, the setting that keeps that mode safe.
 //
 // A file that is damaged, or a SQLite database of some other program, is renamed aside (see
-// damaged_file.h), reported in one log line, and replaced by an empty database.
+// damaged_file.h), reported in one log line, and replaced by a new database holding every entry
+// that could still be read from the damaged one (see sqlite_salvage.h).
+//
+// A file that can be read but not written (a read-only file or folder, a full disk, a file
+// system refusing the journal) opens read-only: its values load and every commit is refused.
+// A failed commit is tried once more after a checkpoint: on a nearly full disk the write-ahead
+// log itself is often what holds the space, and a checkpoint lets the next commit reuse it.
 
 #include <filesystem>
 #include <memory>
@@ -35,12 +41,15 @@ struct SqliteOpenResult {
     std::unique_ptr<SqlitePreferenceBackend> backend;  // empty on failure
     std::string error;                                 // why, when there is no backend
     std::filesystem::path damagedCopy;  // where a damaged or foreign file went, if one did
+    // A damaged or foreign file was replaced and not all of its entries could be carried over.
+    bool progressLost = false;
 };
 
 class SqlitePreferenceBackend final : public PreferenceBackend {
 public:
     // Opens or creates the database file. Fails (no backend, `error` set) only when the file
-    // can be neither used nor replaced: a missing folder, no permission, a locked file.
+    // can be neither read nor created: a folder or a dangling link in its place, a missing
+    // folder, no permission to read.
     static SqliteOpenResult open(const std::filesystem::path& file, Log& log);
     // open() on kPreferenceFileName inside `folder`.
     static SqliteOpenResult openInFolder(const std::filesystem::path& folder, Log& log);
@@ -48,16 +57,26 @@ public:
     BackendResult loadAll(PreferenceMap& into) override;
     BackendResult commit(const PreferenceBatch& batch) override;
     BackendResult makeDurable() override;
+    void setLockWait(int milliseconds) override;
+    std::optional<std::string> readOnlyReason() const override { return readOnlyReason_; }
+    bool lostProgressAtOpen() const override { return progressLost_; }
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
     SqlitePreferenceBackend(std::filesystem::path file, SqliteConnection db);
+    static SqliteOpenResult openOrReplace(const std::filesystem::path& file, Log& log);
     // Opens for writing, sets the journal up, creates the table when `fresh` and reads every
     // row. On failure returns nothing, says why in `problem` and whether the file looks damaged.
     static std::unique_ptr<SqlitePreferenceBackend> attach(const std::filesystem::path& file,
                                                            bool fresh, Log& log, bool& damaged,
                                                            std::string& problem);
+    // Opens for reading only, for a file that cannot be written; empty when it cannot be read.
+    static std::unique_ptr<SqlitePreferenceBackend> attachReadOnly(
+        const std::filesystem::path& file, Log& log, std::string& problem);
+    // Writes what was salvaged from a damaged file into this new one.
+    BackendResult carryOver(const PreferenceMap& entries);
+    BackendResult tryCommit(const PreferenceBatch& batch);
     bool prepareStatements();
     // Reads every row; rows that are not a valid entry are counted in `skipped` and left out.
     // `code` gets the SQLite result, so a caller can tell damage from other failures.
@@ -70,6 +89,9 @@ private:
     // Declared after the connection: finalized before it closes.
     SqliteStatement select_, upsert_, erase_, clear_;
     std::optional<PreferenceMap> loadedAtOpen_;
+    std::optional<std::string> readOnlyReason_;
+    bool progressLost_ = false;
+    int lastCode_ = SQLITE_OK;  // of the last failure, to tell a lock from other causes
 };
 
 }  // namespace bc

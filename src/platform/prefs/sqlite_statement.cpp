@@ -42,6 +42,56 @@ std::string SqliteStatement::columnText(int column) const {
     return text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
 }
 
+namespace {
+
+// "file:" plus the path with every byte outside a safe set percent-encoded, so that '?', '#'
+// and '%' in a folder name cannot be read as URI syntax.
+std::string immutableUri(const std::filesystem::path& file) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(file).string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += hex[u >> 4];
+            uri += hex[u & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+SqliteConnection connectSqlite(const std::filesystem::path& file, SqliteAccess access,
+                               std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc;
+    switch (access) {
+        case SqliteAccess::ReadWrite:
+            rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+            break;
+        case SqliteAccess::ReadOnly:
+            rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+            break;
+        case SqliteAccess::Immutable:
+        default:
+            rc = sqlite3_open_v2(immutableUri(file).c_str(), &raw,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            break;
+    }
+    SqliteConnection db(raw);
+    if (rc != SQLITE_OK) {
+        error = str("cannot open: ", raw ? sqliteError(raw) : std::string(sqlite3_errstr(rc)));
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    return db;
+}
+
 int sqliteExecute(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,16 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
     int prepareResult_ = SQLITE_MISUSE;
 };
+
+// How a connection may touch its file: read and write; read only; or read only without even
+// the shared-memory index, for a file in a place where nothing can be created (a read-only
+// folder, a full disk). The last one cannot see changes still in a write-ahead log.
+enum class SqliteAccess { ReadWrite, ReadOnly, Immutable };
+
+// Opens `file` with extended result codes on; empty, with `error` set, on failure. ReadWrite
+// creates the file when it is missing.
+SqliteConnection connectSqlite(const std::filesystem::path& file, SqliteAccess access,
+                               std::string& error);
 
 // Runs SQL that returns no rows. Returns the SQLite result code.
 int sqliteExecute(sqlite3* db, const char* sql);

@@ -1,5 +1,6 @@
 // A damaged or foreign file where the preferences database should be: kept aside under a new
-// name, one log line, and the game starts with empty, working preferences.
+// name, one log line, and the game starts with working preferences holding whatever could
+// still be read from it.
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ const BadFile kBadFiles[] = {
      "is not a preferences database"},
 };
 
-TEST(DamagedFileTest, IsKeptAsideReportedOnceAndReplacedByAnEmptyWorkingStore) {
+TEST(DamagedFileTest, IsKeptAsideReportedOnceAndReplacedByAWorkingStore) {
     for (const auto& bad : kBadFiles) {
         SCOPED_TRACE(bad.name);
         TempFolder folder;
@@ -127,11 +128,17 @@ TEST(DamagedFileTest, IsKeptAsideReportedOnceAndReplacedByAnEmptyWorkingStore) {
         const std::string& line = logged.lines()[0].text;
         EXPECT_NE(line.find(bad.says), std::string::npos) << line;
         EXPECT_NE(line.find("kept as " + aside[0]), std::string::npos) << line;
-        EXPECT_NE(line.find("starting with empty preferences"), std::string::npos) << line;
+        EXPECT_TRUE(opened.progressLost);
 
         {
             PreferenceStore store(std::move(opened.backend), log);
-            EXPECT_TRUE(store.snapshot().empty());
+            EXPECT_EQ(store.takeStartupNotice(), StorageNotice::ProgressLost);
+            // Only what the damaged file really held comes back.
+            for (const auto& e : store.snapshot()) {
+                const int i = std::stoi(e.key.substr(3));
+                EXPECT_EQ(std::get<std::string>(e.value),
+                          std::string(200, static_cast<char>('a' + i % 26)));
+            }
             store.setInt("Cash", 100);
             EXPECT_TRUE(store.save());
         }
@@ -175,15 +182,28 @@ TEST(DamagedFileTest, ASecondDamagedFileGetsItsOwnName) {
     EXPECT_NE(readBytes(folder / aside[0]), readBytes(folder / aside[1]));
 }
 
-TEST(DamagedFileTest, AnEmptyFileIsAFreshDatabaseNotADamagedOne) {
-    TempFolder folder;
-    writeBytes(folder / "prefs.sqlite3", "");
-    Log log;
-    MemoryLogSink logged(log);
-    SqliteOpenResult opened = SqlitePreferenceBackend::openInFolder(folder.path(), log);
-    ASSERT_TRUE(opened.backend) << opened.error;
-    EXPECT_TRUE(asideFiles(folder).empty());
-    EXPECT_TRUE(logged.lines().empty());
+TEST(DamagedFileTest, AnEmptyFileOrOneWithoutTheTableStartsFreshWithOneLine) {
+    const BadFile cases[] = {
+        {"0 bytes", [](const TempFolder& f) { writeBytes(f / "prefs.sqlite3", ""); },
+         "was empty (0 bytes)"},
+        {"no table", [](const TempFolder& f) { writeForeign(f, "PRAGMA user_version = 1;"); },
+         "held no preferences table"},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        c.make(folder);
+        Log log;
+        MemoryLogSink logged(log);
+        SqliteOpenResult opened = SqlitePreferenceBackend::openInFolder(folder.path(), log);
+        ASSERT_TRUE(opened.backend) << opened.error;
+        EXPECT_TRUE(asideFiles(folder).empty());
+        ASSERT_EQ(logged.lines().size(), 1u);
+        EXPECT_NE(logged.lines()[0].text.find(c.says), std::string::npos) << logged.lines()[0].text;
+        PreferenceStore store(std::move(opened.backend), log);
+        store.setInt("Cash", 1);
+        EXPECT_TRUE(store.save());
+    }
 }
 
 }  // namespace
