@@ -9,7 +9,9 @@
 (function () {
   const canvas = document.getElementById('game');
   const statusBox = document.getElementById('status');
-  const context = canvas.getContext('2d', { alpha: false });
+  // The module draws through WebGL 2 when the browser has it; otherwise the page draws the draw
+  // list on a 2D canvas (a canvas takes only one kind of context, so this waits for the module).
+  let context = null;
 
   const DRAW_LIST_MAGIC = 0x4c444342;
   const DRAW_LIST_VERSION = 1;
@@ -25,6 +27,7 @@
 
   let game = null;
   let failed = false;
+  const pixelRequests = [];
   const textDecoder = new TextDecoder('utf-8');
   // For tests and tools: when the first frame was drawn (ms since navigation began), how many
   // have been, where the logical screen sits, and the audio output's state.
@@ -45,6 +48,17 @@
     audioPeak: 0,
     // What one frame costs the page (game tick, drawing, audio), smoothed, in ms.
     frameCostMs: 0,
+    // 'webgl2' when the module draws on the GPU, '2d' when the page draws the list itself.
+    renderer: 'none',
+    rendererStartMs: null,  // how long the renderer took to start (shaders, meshes, glyphs)
+    // Times the GPU context was lost and came back.
+    contextLosses: 0,
+    contextRestores: 0,
+    // The colour of a logical point as the next frame draws it, [r, g, b] in 0..255 (read
+    // straight after drawing: the browser may clear the picture once it is shown).
+    pixelAt(x, y) {
+      return new Promise((resolve) => pixelRequests.push({ x, y, resolve }));
+    },
     // Whether the game wants the screen kept on (the rider's screen is up); app_shell.js holds
     // a wake lock while it does.
     screenAwake: false,
@@ -279,6 +293,7 @@
     const offsetX = view.getFloat32(56, true);
     const offsetY = view.getFloat32(60, true);
     page.fit = { scale, offsetX, offsetY };
+    if (page.renderer === 'webgl2') return;  // the module drew the frame itself
     const toX = (x) => offsetX + x * scale;
     const toY = (y) => offsetY + y * scale;
 
@@ -343,6 +358,22 @@
 
   // ---- the frame loop
 
+  function answerPixelRequests() {
+    const gl = page.renderer === 'webgl2' ? canvas.getContext('webgl2') : null;
+    const out = new Uint8Array(4);
+    for (const { x, y, resolve } of pixelRequests.splice(0)) {
+      const px = Math.floor(page.fit.offsetX + x * page.fit.scale);
+      const py = Math.floor(page.fit.offsetY + y * page.fit.scale);
+      if (gl) {
+        gl.readPixels(px, canvas.height - 1 - py, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, out);
+        resolve([out[0], out[1], out[2]]);
+      } else {
+        const data = context.getImageData(px, py, 1, 1).data;
+        resolve([data[0], data[1], data[2]]);
+      }
+    }
+  }
+
   function frame(timestamp) {
     if (failed) return;
     try {
@@ -351,6 +382,7 @@
       game._bc_frame(timestamp / 1000, canvas.width, canvas.height);
       page.screenAwake = game._bc_wants_screen_awake() === 1;
       draw();
+      answerPixelRequests();
       pumpAudio(timestamp);
       const cost = performance.now() - began;
       page.frameCostMs = page.frames === 0 ? cost : page.frameCostMs * 0.95 + cost * 0.05;
@@ -397,6 +429,28 @@
     }
     // Before the first frame, so that the start-up already sees how the page is connected.
     setOnline(navigator.onLine);
+    const glBegan = performance.now();
+    // Multisampling where pixels are large; at twice the density and more the edges are fine
+    // already, and four samples a pixel would cost a phone's GPU four times the fill.
+    const onGpu = game._bc_gl_start(window.devicePixelRatio < 2 ? 1 : 0);
+    page.rendererStartMs = performance.now() - glBegan;
+    if (onGpu) {
+      page.renderer = 'webgl2';
+      // A phone may take the GPU away from a tab in the background; the game plays on and
+      // everything the renderer keeps on the GPU is built again when it returns.
+      canvas.addEventListener('webglcontextlost', (event) => {
+        event.preventDefault();
+        page.contextLosses += 1;
+        game._bc_gl_lost();
+      });
+      canvas.addEventListener('webglcontextrestored', () => {
+        if (game._bc_gl_restored()) page.contextRestores += 1;
+        else console.error('game: the GPU came back but the renderer could not start again');
+      });
+    } else {
+      page.renderer = '2d';
+      context = canvas.getContext('2d', { alpha: false });
+    }
     guardBack();
     requestAnimationFrame(frame);
   }, (error) => {

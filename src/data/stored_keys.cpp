@@ -1,5 +1,6 @@
 #include "data/stored_keys.h"
 
+#include "data/armory_keys.h"
 #include "data/pack_type.h"
 #include "data/stats_name.h"
 
@@ -37,6 +38,7 @@ std::vector<StoredInt> AllStoredInts() {
         const std::string_view key = StatsKey(static_cast<StatsName>(stats));
         if (!key.empty()) all.push_back(Counter(key));
     }
+    all.insert(all.end(), kArmoryStoredInts.begin(), kArmoryStoredInts.end());
     return all;
 }
 

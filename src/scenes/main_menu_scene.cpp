@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "run/main_control_event_listner.h"
+#include "scenes/armory_screen.h"
 #include "scenes/audio_objects.h"
 #include "scenes/combat_gear.h"
 #include "scenes/content/content.h"
@@ -175,6 +176,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     menu.GetDialogBox = dialog;
     menu.gamePlayCanvas = panels.gameplay->transform().parent()->gameObject();
     buildMenuScreens(engine, content, menu);
+    buildArmoryScreen(engine, content, *menu.shopScreen, *menu.GunsModel);
     const SettingsPanel settings = buildSettingsPanel(engine, menu.mainMenuCanvas->transform());
     menu.mainMenuManager->settings = settings.settings;
     refs.rateUsPanel = buildRateUsPanel(ui);

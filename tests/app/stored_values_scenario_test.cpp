@@ -248,6 +248,8 @@ std::vector<StoredKey> storedKeys(int lastBike) {
         {"EquippedBasicItem", "int", 0, 0, 17},
         {"EquippedSecondaryItem", "int", 18, 18, static_cast<double>(lastBike)},
         {"PreviousProgressionUnlockedLevel", "int", 0, 0, INT_MAX},
+        {"EquipGun", "int", 0, 0, 4},
+        {"RewardedGunUnlocked_4", "int", 0, 0, 1},
         {"Music", "float", 0.3, 0, 1},
         {"SoundEffect", "float", 1, 0, 1},
     };
@@ -260,6 +262,7 @@ std::vector<StoredKey> storedKeys(int lastBike) {
                              "Assist", "Headshot", "Death", "MaxKills", "Shots", "DoubleKills"}) {
         keys.push_back({name, "int", 0, 0, INT_MAX});
     }
+    for (int weapon = 0; weapon < 5; ++weapon) keys.push_back({str("Gun", weapon), "int", 0, 0, 9});
     return keys;
 }
 

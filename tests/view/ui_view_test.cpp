@@ -161,6 +161,11 @@ TEST(UiViewTest, ButtonsLookRaisedWhenTheyTakeTapsAndFlatAndGreyWhenTheyDoNot) {
     EXPECT_LT(live.commands()[0].colour.r, liveFace.r);
     EXPECT_LT(saturation(deadFace), saturation(liveFace) / 2) << "greyed";
     EXPECT_LT(deadFace.a, liveFace.a);
+    // Both rounded alike where backends can round; the flat one square.
+    EXPECT_GT(live.commands()[1].radius, 0);
+    EXPECT_FLOAT_EQ(live.commands()[0].radius, live.commands()[1].radius);
+    EXPECT_LE(live.commands()[1].radius, 60 * 0.5f);
+    EXPECT_EQ(dead.commands()[0].radius, 0);
     // The caption inside the button is dimmed with it; the label beside it is not.
     EXPECT_LT(dead.commands()[1].colour.a, live.commands()[2].colour.a);
     EXPECT_EQ(dead.commands()[2].colour, live.commands()[3].colour);

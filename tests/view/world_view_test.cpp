@@ -13,6 +13,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/camera_registry.h"
 #include "platform/world/mesh_renderer.h"
+#include "street_fixture.h"
 
 namespace bc {
 namespace {
@@ -82,27 +83,7 @@ TEST(CameraProjectionTest, PolygonsReachingBehindTheCameraAreCutAtTheNearPlane) 
 }
 
 // A street seen from behind and above, built in the engine like the game builds its levels.
-struct StreetFixture : test::EngineFixture {
-    StreetFixture() {
-        engine.addService<CameraRegistry>();
-        GameObject& eye = engine.createObject("Eye");
-        eye.transform().setPosition({0, 6, -10});
-        eye.transform().setRotation(Quat::lookRotation(Vec3{0, -6, 10}.normalized()));
-        camera = &eye.addComponent<Camera>();
-        camera->fieldOfView = 60;
-        // Level roots run components; what they hold is only shapes.
-        level = &engine.createObject("Level");
-        level->addComponent<MeshRenderer>().setEnabled(false);
-    }
-
-    GameObject& piece(const std::string& name, Shape shape, Vec3 size, Vec3 position,
-                      Colour colour) {
-        GameObject& o = engine.createObject(name, &level->transform());
-        o.visual() = {shape, size, colour, name};
-        o.transform().setPosition(position);
-        return o;
-    }
-
+struct StreetFixture : test::StreetBase {
     // The colours of the polygons, in drawing order.
     std::vector<Colour> drawnColours() {
         list.clear();
@@ -112,8 +93,6 @@ struct StreetFixture : test::EngineFixture {
         return out;
     }
 
-    Camera* camera = nullptr;
-    GameObject* level = nullptr;
     WorldView view;
     DrawList list;
 };

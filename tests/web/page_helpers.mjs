@@ -157,3 +157,10 @@ export function moved(from, to) {
   const [a, b] = [from.rider.position, to.rider.position];
   return Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
+
+// ---- the picture, read back from the page's GPU
+
+// The colour drawn at a logical point, [r, g, b] in 0..255.
+export const pixelAt = (page, x, y) => page.evaluate(([px, py]) => window.gamePage.pixelAt(px, py), [x, y]);
+
+export const differs = (a, b, by = 40) => a.some((v, i) => Math.abs(v - b[i]) > by);

@@ -7,9 +7,15 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  HOLD_AREA, LEVEL_LABEL, START_BUTTON, centreOf, element, holdFinger, moved, openGame, phone,
-  session, shot, startBrowser, startLevel, state, stopBrowser, tap, waitFor,
+  HOLD_AREA, LEVEL_LABEL, START_BUTTON, centreOf, differs, element, holdFinger,
+  moved, openGame, phone, pixelAt, session, shot, startBrowser, startLevel, state, stopBrowser, tap,
+  waitFor,
 } from './page_helpers.mjs';
+
+// The start button's face: the game's orange.
+const isOrange = ([r, g, b]) => r > 200 && g > 100 && g < 200 && b < 90;
+// A point on the face of a button, clear of its caption.
+const faceOf = (e) => [e.rect[0] + e.rect[2] * 0.08, e.rect[1] + e.rect[3] * 0.4];
 
 // Buttons that lead on from the results panels to the next level, in the order tried.
 const LEAD_ON = ['Nothanks', 'progressionContinBtn'];
@@ -22,7 +28,9 @@ after(() => stopBrowser());
 test('the menu appears on a portrait phone screen and draws its first frame quickly', async (t) => {
   const { page, problems } = await openGame(t);
   t.diagnostic('first frame drawn ' + (await page.evaluate(() => window.gamePage.firstFrameMs))
-                   .toFixed(0) + ' ms after navigation began');
+                   .toFixed(0) + ' ms after navigation began, ' +
+               (await page.evaluate(() => window.gamePage.rendererStartMs)).toFixed(0) +
+               ' ms of it starting the renderer');
   const s = await waitFor(page, 'the menu', (x) => element(x, START_BUTTON) && x);
   assert.equal(s.scene, 'MainMenu');
   const size = await page.evaluate(() => {
@@ -30,6 +38,9 @@ test('the menu appears on a portrait phone screen and draws its first frame quic
     return [c.width, c.height, c.clientWidth, c.clientHeight];
   });
   assert.deepEqual(size, [780, 1688, 390, 844], 'the canvas fills the screen at device pixels');
+  assert.equal(await page.evaluate(() => window.gamePage.renderer), 'webgl2', 'drawn on the GPU');
+  const face = await pixelAt(page, ...faceOf(element(s, START_BUTTON)));
+  assert.ok(isOrange(face), 'the start button is drawn where it is: ' + face);
   await shot(page, 'menu');
   assert.deepEqual(problems, []);
 });
@@ -57,6 +68,15 @@ test('a tap starts the level, a held finger rides and lifting it lets the bike s
     return follows;
   });
   await shot(page, 'ride');
+  const seen = (await state(page)).rider.screen;
+  assert.ok(seen && seen[1] > 422 && seen[1] < 844, 'the camera sees the bike low on the screen');
+  // The road beside the bike, then the bike's column above where it touches the road.
+  const road = await pixelAt(page, seen[0] - 70, seen[1] - 10);
+  let bike = 0;
+  for (let y = seen[1] - 90; y < seen[1]; y += 3) {
+    if (differs(await pixelAt(page, seen[0], y), road)) bike += 1;
+  }
+  assert.ok(bike >= 8, 'the rider is drawn on the road where the camera sees it: ' + bike);
   t.diagnostic('a riding frame costs the page ' +
                (await page.evaluate(() => window.gamePage.frameCostMs)).toFixed(2) + ' ms');
   const held = await state(page);
@@ -104,6 +124,12 @@ test('the tutorial level is won and a reload keeps the level counter', async (t)
   assert.ok(end.panels.includes('WinPanel'), 'the tutorial is won, not failed: ' + end.panels);
   await page.waitForTimeout(1500);  // let the panel's numbers count up
   await shot(page, 'win');
+  // The panel's buttons are drawn where they are.
+  const claim = end.elements.find((e) => e.text && /claim/i.test(e.text));
+  const claimNow = claim && element(await state(page), claim.name);
+  assert.ok(claimNow, 'the win panel has its claim button');
+  const claimFace = await pixelAt(page, ...faceOf(claimNow));
+  assert.ok(isOrange(claimFace), 'the claim button is drawn where it is: ' + claimFace);
 
   // Through the results to the next level: the counter is stored when the menu comes back.
   const deadline = Date.now() + 60000;
@@ -194,6 +220,35 @@ test('riding into traffic crashes and opens the fail panel', async (t) => {
   await page.waitForTimeout(1000);
   await shot(page, 'fail');
   assert.deepEqual(problems, []);
+});
+
+test('a lost GPU context comes back with the game where it was', async (t) => {
+  const { page, problems } = await openGame(t);
+  const menu = await waitFor(page, 'the menu', (x) => element(x, START_BUTTON) && x);
+  const button = faceOf(element(menu, START_BUTTON));
+  const during = await page.evaluate(async () => {
+    const gl = document.getElementById('game').getContext('webgl2');
+    const lose = gl.getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    const frames = window.gamePage.frames;
+    await new Promise((done) => setTimeout(done, 400));
+    const playedOn = window.gamePage.frames - frames;
+    lose.restoreContext();
+    await new Promise((done) => setTimeout(done, 600));
+    return { playedOn, losses: window.gamePage.contextLosses, restores: window.gamePage.contextRestores };
+  });
+  assert.equal(during.losses, 1);
+  assert.equal(during.restores, 1);
+  assert.ok(during.playedOn > 5, 'the game ran on while the context was away');
+  const after = await state(page);
+  assert.equal(after.scene, 'MainMenu');
+  assert.deepEqual(element(after, START_BUTTON).rect, element(menu, START_BUTTON).rect);
+  const face = await pixelAt(page, ...button);
+  assert.ok(isOrange(face), 'the start button is drawn again: ' + face);
+  // And the game still answers: a tap starts the level.
+  const started = await startLevel(page);
+  assert.ok(element(started, HOLD_AREA));
+  assert.deepEqual(problems.filter((p) => !/CONTEXT_LOST|context lost/i.test(p)), []);
 });
 
 test('the privacy button opens its address in a new tab that cannot reach back', async (t) => {

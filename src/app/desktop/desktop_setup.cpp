@@ -1,7 +1,6 @@
 #include "app/desktop/desktop_setup.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <ostream>
 
@@ -12,7 +11,6 @@
 namespace bc::desktop {
 
 SdlLibrary::~SdlLibrary() {
-    if (ttf_) TTF_Quit();
     if (sdl_) SDL_Quit();
 }
 
@@ -25,11 +23,6 @@ bool SdlLibrary::start(std::string& why) {
         return false;
     }
     sdl_ = true;
-    if (TTF_Init() != 0) {
-        why = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-        return false;
-    }
-    ttf_ = true;
     return true;
 }
 

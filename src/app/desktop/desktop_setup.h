@@ -25,7 +25,7 @@ public:
     bool start(std::string& why);
 
 private:
-    bool sdl_ = false, ttf_ = false;
+    bool sdl_ = false;
 };
 
 // The content, or nothing after printing every fault.

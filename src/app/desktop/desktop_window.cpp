@@ -5,46 +5,69 @@
 
 namespace bc::desktop {
 
+namespace {
+
+void askForContext(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+}  // namespace
+
 DesktopWindow::~DesktopWindow() {
-    canvas_.reset();
-    text_.reset();  // its textures belong to the renderer
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+        renderer_.stop();
+        SDL_GL_DeleteContext(context_);
+    }
     if (window_) SDL_DestroyWindow(window_);
 }
 
 bool DesktopWindow::open(const std::string& title, int width, int height, std::string& why) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        why = std::string("cannot open a window: ") + SDL_GetError();
-        return false;
+    // Multisampled where the driver offers it, plain otherwise.
+    for (int samples : {4, 0}) {
+        askForContext(samples);
+        window_ = SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (context_) {
+            samples_ = samples;
+            break;
+        }
+        why = std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
     }
+    if (!context_) return false;
     SDL_SetWindowMinimumSize(window_, 120, 200);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        why = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
-    }
-    text_ = std::make_unique<TextCache>(renderer_, kFontPath);
-    if (!text_->ready()) {
-        why = text_->error();
-        return false;
-    }
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, *text_);
-    return true;
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(0);  // the play loop paces its frames itself
+    if (!atlas_.loadFile(kGameFontPath, why)) return false;
+    return renderer_.start(atlas_, why);
+}
+
+std::string DesktopWindow::rendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return std::string(version ? version : "?") + ", " + (name ? name : "?");
 }
 
 WindowFit DesktopWindow::fit() const {
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
     return WindowFit::forWindow(w, h);
 }
 
 Vec2 DesktopWindow::toPixels(Vec2 p) const {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
     if (ww <= 0 || wh <= 0) return p;
     return {p.x * static_cast<float>(pw) / static_cast<float>(ww),
             p.y * static_cast<float>(ph) / static_cast<float>(wh)};
@@ -52,7 +75,7 @@ Vec2 DesktopWindow::toPixels(Vec2 p) const {
 
 Vec2 DesktopWindow::touchToPixels(float x, float y) const {
     int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
     return {x * static_cast<float>(pw), y * static_cast<float>(ph)};
 }
 

@@ -79,17 +79,15 @@ int runFrameBench(const DesktopOptions& options) {
         present.push_back(c.present);
         draw.push_back(c.draw);
         total.push_back(c.tick + c.present + c.draw);
-        polygons += run.presenter().worldPolygons();
+        polygons += run.presenter().worldMeshes();
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(run.window().renderer(), &info);
     std::printf(
         "bench: riding level %d (route %.0f m), %zu frames at %dx%d, video %s, renderer %s\n",
         largest->index + 1, static_cast<double>(largest->routeLength), total.size(), width, height,
-        driver ? driver : "?", info.name ? info.name : "?");
+        driver ? driver : "?", run.window().rendererName().c_str());
     std::printf(
-        "  world polygons per frame: %.0f\n",
+        "  world meshes per frame: %.0f\n",
         total.empty() ? 0.0 : static_cast<double>(polygons) / static_cast<double>(total.size()));
     print("frame", figuresOf(total));
     print("tick", figuresOf(tick));

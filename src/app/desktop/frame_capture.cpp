@@ -2,24 +2,37 @@
 
 #include <png.h>
 
+#include "app/gl/gl_api.h"
+
 #include <cstdio>
 #include <memory>
 
 namespace bc::desktop {
 
-bool captureFrame(SDL_Renderer* renderer, CapturedFrame& frame, std::string& why) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-        why = std::string("no output size: ") + SDL_GetError();
+bool captureFrame(int w, int h, CapturedFrame& frame, std::string& why) {
+    if (w <= 0 || h <= 0) {
+        why = "the window has no pixels";
+        return false;
+    }
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        why = "cannot read the pixels back (GL error " + std::to_string(error) + ")";
         return false;
     }
     frame.width = w;
     frame.height = h;
     frame.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
-                             w * 4) != 0) {
-        why = std::string("cannot read the pixels back: ") + SDL_GetError();
-        return false;
+    // GL's rows run from the bottom up.
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row =
+            rgba.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = row + static_cast<size_t>(x) * 4;
+            frame.pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        }
     }
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the renderer drew, read back as pixels: for the self-test to check and to save as
+// What the GPU drew, read back as pixels: for the self-test to check and to save as
 // screenshots (BMP through SDL, PNG for the docs). Read before the frame is presented.
 
 #include <SDL.h>
@@ -21,8 +21,8 @@ struct CapturedFrame {
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
-// False (and `why`) when the renderer cannot hand its pixels back.
-bool captureFrame(SDL_Renderer* renderer, CapturedFrame& frame, std::string& why);
+// Reads the current GL framebuffer of that size; false (and `why`) when it cannot.
+bool captureFrame(int width, int height, CapturedFrame& frame, std::string& why);
 
 bool saveBmp(const CapturedFrame& frame, const std::filesystem::path& file, std::string& why);
 bool savePng(const CapturedFrame& frame, const std::filesystem::path& file, std::string& why);

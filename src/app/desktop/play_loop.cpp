@@ -114,7 +114,7 @@ int runPlay(const DesktopOptions& options) {
         host.tick();
         if (engine.hasQuit()) break;
         requests.apply(engine.application());
-        presenter.present(engine, window.fit(), list);
+        presenter.present(engine, window.fit(), window.world(), list);
         window.draw(list);
         window.present();
         const int fps = frameRateOf(engine.application());

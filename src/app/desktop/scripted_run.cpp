@@ -85,7 +85,7 @@ void ScriptedRun::frame(bool draw) {
     host_->mixer().render(sound);
     if (!draw) return;
     t0 = std::chrono::steady_clock::now();
-    presenter_.present(engine(), window_.fit(), list_);
+    presenter_.present(engine(), window_.fit(), window_.world(), list_);
     cost_.present = secondsSince(t0);
     t0 = std::chrono::steady_clock::now();
     window_.draw(list_);
@@ -165,11 +165,12 @@ bool ScriptedRun::capture(CapturedFrame& frame, std::string& why,
                           const WorldView::Filter& hiddenWorld, const UiView::Filter& hiddenUi) {
     presenter_.hiddenWorld = hiddenWorld;
     presenter_.hiddenUi = hiddenUi;
-    presenter_.present(engine(), window_.fit(), list_);
+    presenter_.present(engine(), window_.fit(), window_.world(), list_);
     presenter_.hiddenWorld = {};
     presenter_.hiddenUi = {};
     window_.draw(list_);
-    const bool ok = captureFrame(window_.renderer(), frame, why);
+    const WindowFit fit = window_.fit();
+    const bool ok = captureFrame(fit.windowWidth, fit.windowHeight, frame, why);
     window_.present();
     return ok;
 }

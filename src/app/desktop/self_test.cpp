@@ -13,7 +13,9 @@
 #include "app/desktop/scripted_run.h"
 #include "app/runner/session.h"
 #include "app/view/camera_projection.h"
+#include "app/view/world_frame.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/transform.h"
 #include "platform/ui/event_system.h"
 #include "platform/world/camera.h"
 
@@ -29,6 +31,8 @@ constexpr const char* kLevelLabel = "InGameLevelTxt";
 constexpr const char* kWinPanel = "WinPanel";
 constexpr const char* kFailPanel = "GameFailPanel";
 constexpr const char* kRiderTag = "Player";
+constexpr const char* kArmoryButton = "OnArmouryButton";
+constexpr const char* kArmoryModelArea = "GunsModelTouchArea";
 // Pixels count as changed when a channel moves by more than this.
 constexpr int kChannelTolerance = 24;
 
@@ -170,6 +174,31 @@ public:
         const bool drawn = elementDrawn(run, frame, kStartButton, 0.3f, 50, detail);
         report_.check(drawn, "the start button is drawn (" + detail + ")");
         return true;
+    }
+
+    // The armory, opened with a mouse click: its screen, and the weapon model turning in the
+    // see-through top of it.
+    void armory(ScriptedRun& run) {
+        const bool opened = run.runUntil([&] { return run.shows(kArmoryButton); }, 30) &&
+                            run.click(kArmoryButton) &&
+                            run.runUntil([&] { return run.shows(kArmoryModelArea); }, 5);
+        report_.check(opened, "a mouse click opens the armory");
+        if (!opened) return;
+        run.runFor(0.5);
+        CapturedFrame frame, without;
+        std::string why;
+        const GameObject* model = run.engine().find("GunsModel");
+        const bool captured = model && run.capture(frame, why) &&
+                              run.capture(without, why, [model](const GameObject& o) {
+                                  return &o == model || o.transform().isChildOf(model->transform());
+                              });
+        report_.check(captured, "reading the armory's pixels" + (captured ? "" : ": " + why));
+        if (!captured) return;
+        save(run, frame, "armory");
+        const PixelBox box = boxOf(run, run.element(kArmoryModelArea)->rect, frame);
+        const int own = changedPixels(frame, without, box);
+        report_.check(own >= 200, "the weapon model is drawn (" + std::to_string(own) +
+                                      " pixels of its area are its own)");
     }
 
     bool ride(ScriptedRun& run) {
@@ -327,6 +356,45 @@ public:
         return name;
     }
 
+    // Two boxes straight ahead, the near one given first: a painter would let the far one
+    // cover it, the depth buffer must not.
+    void nearerWinsByDepth(ScriptedRun& run) {
+        const CameraProjection eye(CameraPose{{0, 1, -10}, Quat::identity(), 60, 0.3f, 500});
+        WorldFrame world;
+        WorldFrameBuilder().build(eye, {}, world);
+        MeshDraw nearBox, farBox;
+        nearBox.position = {0, 1, 0};
+        nearBox.colour = {0.9f, 0.1f, 0.1f, 1};
+        farBox.shape = Shape::Sphere;
+        farBox.position = {0, 1, 10};
+        farBox.size = {8, 8, 8};
+        farBox.colour = {0.1f, 0.2f, 0.9f, 1};
+        world.meshes = {nearBox, farBox};
+        DrawList list;
+        list.fit = run.window().fit();
+        run.window().renderer().draw(world, list);
+        CapturedFrame frame;
+        std::string why;
+        const WindowFit& fit = list.fit;
+        const bool read = captureFrame(fit.windowWidth, fit.windowHeight, frame, why);
+        run.window().present();
+        const Vec2 middle = fit.toWindow({kCanvasWidth / 2, kCanvasHeight / 2});
+        const int x = static_cast<int>(middle.x), y = static_cast<int>(middle.y);
+        const uint32_t p = read && frame.contains(x, y) ? frame.at(x, y) : 0;
+        const int red = static_cast<int>((p >> 16) & 0xFF), blue = static_cast<int>(p & 0xFF);
+        report_.check(read && red > 2 * blue && red > 80,
+                      "a shape in front of another wins by depth, not by drawing order (rgb " +
+                          std::to_string(red) + "," + std::to_string((p >> 8) & 0xFF) + "," +
+                          std::to_string(blue) + ")");
+    }
+
+    // Meshes are sent to the GPU once per shape, however many frames are drawn.
+    void meshesKept(ScriptedRun& run) {
+        const size_t uploads = run.window().renderer().meshUploads();
+        report_.check(uploads == 6, "each shape's mesh went to the GPU once (" +
+                                        std::to_string(uploads) + " uploads for 6 shapes)");
+    }
+
     // Escape is the back key: on the menu it opens the quit confirmation, whose "yes" ends the
     // game, which closes the window.
     void escapeAndQuit(ScriptedRun& run) {
@@ -368,9 +436,6 @@ int runSelfTest(const DesktopOptions& options) {
     // Headless unless the caller chose a video driver; no sound card is needed either.
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_setenv("SDL_RENDER_DRIVER", "software", 0);
-    // The window's pixels stay in memory: no GL library is loaded behind the software renderer.
-    SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     std::optional<content::Content> content = loadGameContent(options.contentFolder, std::cerr);
     if (!content) return kFailed;
     SdlLibrary sdl;
@@ -388,11 +453,22 @@ int runSelfTest(const DesktopOptions& options) {
             report.check(false, "starting the game in a window: " + why);
             return kFailed;
         }
+        report.note("drawn by " + run.window().rendererName() + ", " +
+                    std::to_string(run.window().samples()) + "x multisampling");
+        test.nearerWinsByDepth(run);
         if (test.menu(run) && test.ride(run)) {
             const std::string ended = test.toTheEnd(run, 240);
             report.check(!ended.empty(), "the first level ends with a results panel" +
                                              (ended.empty() ? std::string() : " (" + ended + ")"));
             panels.insert(ended);
+        }
+        test.meshesKept(run);
+    }
+    {
+        ScriptedRun run(*content, options.seed);
+        if (run.start(kWindowWidth, kWindowHeight, why)) {
+            run.chooseLevel(2);  // past the first levels, so the armory offers its controls
+            test.armory(run);
         }
     }
     // Levels with traffic, ridden without ever letting go, until one ends in a crash: for the

@@ -47,6 +47,20 @@ bool CameraProjection::project(Vec3 world, Vec2& screen) const {
     return true;
 }
 
+bool CameraProjection::sees(Vec3 view, float radius) const {
+    if (view.z + radius < pose_.nearClip || view.z - radius > pose_.farClip) return false;
+    const float f = focal_;
+    const float halfWidth = kCanvasWidth / 2, halfHeight = kCanvasHeight / 2;
+    // Distances to the four side planes of the view, outward positive.
+    const float lw = std::sqrt(f * f + halfWidth * halfWidth);
+    const float lh = std::sqrt(f * f + halfHeight * halfHeight);
+    if ((f * view.x - halfWidth * view.z) / lw > radius) return false;
+    if ((-f * view.x - halfWidth * view.z) / lw > radius) return false;
+    if ((f * view.y - halfHeight * view.z) / lh > radius) return false;
+    if ((-f * view.y - halfHeight * view.z) / lh > radius) return false;
+    return true;
+}
+
 void CameraProjection::clipAndProject(std::span<const Vec3> view, std::vector<Vec2>& screen) const {
     screen.clear();
     const float near = pose_.nearClip;

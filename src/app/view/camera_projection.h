@@ -36,6 +36,9 @@ public:
     // screen; empty when nothing of it is in front.
     void clipAndProject(std::span<const Vec3> view, std::vector<Vec2>& screen) const;
 
+    // Whether a sphere around a view-space point can be seen at all.
+    bool sees(Vec3 view, float radius) const;
+
     const CameraPose& pose() const { return pose_; }
     float focalLength() const { return focal_; }
     // Turns world directions into view space.

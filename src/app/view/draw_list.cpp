@@ -49,12 +49,13 @@ void DrawList::addPolygon(std::span<const Vec2> points, Colour colour) {
     commands_.push_back(command);
 }
 
-void DrawList::addRect(UiRect rect, Colour colour) {
+void DrawList::addRect(UiRect rect, Colour colour, float radius) {
     if (!(colour.a > 0) || !finite(rect) || rect.width <= 0 || rect.height <= 0) return;
     DrawCommand command;
     command.kind = DrawKind::Rect;
     command.colour = colour;
     command.rect = rect;
+    command.radius = std::isfinite(radius) && radius > 0 ? radius : 0;
     commands_.push_back(command);
 }
 

@@ -49,6 +49,9 @@ struct DrawCommand {
     std::uint32_t first = 0, count = 0;
     // Rect: the filled rectangle. Text: the box the text is laid out in.
     UiRect rect;
+    // Rect: the radius of its rounded corners (0: square); backends that cannot round draw it
+    // square.
+    float radius = 0;
     // Text: texts()[textIndex]; lines are split at '\n', each line aligned horizontally by
     // `align`, the block centred vertically in `rect`. fontSize is in logical units (the
     // height of a line); the backend scales it by fit.scale. Text is not clipped to `rect`.
@@ -70,7 +73,7 @@ public:
     // than three points, empty rectangles, empty text, fully transparent colours, and any
     // coordinate or size that is not a finite number.
     void addPolygon(std::span<const Vec2> points, Colour colour);
-    void addRect(UiRect rect, Colour colour);
+    void addRect(UiRect rect, Colour colour, float radius = 0);
     void addText(std::string text, UiRect box, float fontSize, Colour colour, TextAlign align);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }

@@ -17,6 +17,21 @@ void Presenter::present(const Engine& engine, const WindowFit& fit, DrawList& li
     list.fit = fit;
     list.background = kNoCamera;
     drewWorld_ = world_.draw(engine, list, hiddenWorld);
+    presentUi(engine, list);
+}
+
+void Presenter::present(const Engine& engine, const WindowFit& fit, WorldFrame& world,
+                        DrawList& list) {
+    list.clear();
+    list.fit = fit;
+    list.background = kNoCamera;
+    drewWorld_ = frameBuilder_.build(engine, world, hiddenWorld);
+    worldMeshes_ = world.meshes.size();
+    if (drewWorld_) list.background = world.skyHorizon;
+    presentUi(engine, list);
+}
+
+void Presenter::presentUi(const Engine& engine, DrawList& list) {
     if (const EventSystem* events = engine.service<EventSystem>()) {
         screen_ = describeScreen(*events);
     } else {

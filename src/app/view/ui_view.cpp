@@ -14,6 +14,7 @@ constexpr float kSmallestFont = 9;
 constexpr float kSpriteLabelLargest = 14;
 constexpr float kRaisedEdge = 4;  // the darker strip under a button that takes taps
 constexpr int kRadialSlices = 48;
+constexpr float kButtonRounding = 14;  // the corners of a button that takes taps
 
 Colour withAlpha(Colour c, float alphaScale) {
     c.a = clamp01(c.a * alphaScale);
@@ -112,8 +113,9 @@ void drawImage(DrawList& list, const DescribedElement& e, const DescribedImage& 
         return;
     }
     if (raised && !rotated(e.rotation) && r.height > 3 * kRaisedEdge) {
-        list.addRect({r.x, r.y, r.width, r.height}, darker(colour, 0.6f));
-        list.addRect({r.x, r.y, r.width, r.height - kRaisedEdge}, colour);
+        const float radius = std::min(kButtonRounding, std::min(r.width, r.height) * 0.3f);
+        list.addRect({r.x, r.y, r.width, r.height}, darker(colour, 0.6f), radius);
+        list.addRect({r.x, r.y, r.width, r.height - kRaisedEdge}, colour, radius);
         return;
     }
     addTurnedRect(list, r, e.rotation, colour);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/view/scene_roots.h"
+#include "app/view/world_pose.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/camera.h"
@@ -91,22 +92,6 @@ bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// Whether a sphere around `view` (view space) can be seen at all.
-bool inView(const CameraProjection& projection, Vec3 view, float radius) {
-    const CameraPose& pose = projection.pose();
-    if (view.z + radius < pose.nearClip || view.z - radius > pose.farClip) return false;
-    const float f = projection.focalLength();
-    const float halfWidth = kCanvasWidth / 2, halfHeight = kCanvasHeight / 2;
-    // Distances to the four side planes of the view, outward positive.
-    const float lw = std::sqrt(f * f + halfWidth * halfWidth);
-    const float lh = std::sqrt(f * f + halfHeight * halfHeight);
-    if ((f * view.x - halfWidth * view.z) / lw > radius) return false;
-    if ((-f * view.x - halfWidth * view.z) / lw > radius) return false;
-    if ((f * view.y - halfHeight * view.z) / lh > radius) return false;
-    if ((-f * view.y - halfHeight * view.z) / lh > radius) return false;
-    return true;
-}
-
 }  // namespace
 
 bool WorldView::draw(const Engine& engine, DrawList& list, const Filter& hidden) {
@@ -155,18 +140,9 @@ void WorldView::visit(const GameObject& object, const Pose& parent, const Filter
     if (!object.activeInHierarchy()) return;
     if (hidden && hidden(object)) return;
     const Transform& t = object.transform();
-    Pose pose;
-    pose.position = parent.position + parent.rotation * scaled(parent.scale, t.localPosition());
-    pose.rotation = parent.rotation * t.localRotation();
-    pose.scale = scaled(parent.scale, t.localScale());
-
-    const Visual& visual = object.visual();
-    if (visual.shape != Shape::None) {
-        Colour colour = visual.colour;
-        const MeshRenderer* renderer = object.getComponent<MeshRenderer>();
-        if (renderer) colour = renderer->material.colour;
-        if ((!renderer || renderer->visible()) && colour.a > 0) drawObject(object, pose, colour);
-    }
+    const Pose pose = parent.child(t);
+    Colour colour;
+    if (shownColour(object, colour)) drawObject(object, pose, colour);
     for (const Transform* child : t.children()) visit(child->gameObject(), pose, hidden);
 }
 
@@ -183,7 +159,7 @@ void WorldView::drawObject(const GameObject& object, const Pose& pose, Colour co
     const float radius = 0.5f * extent.length();
     // Everything from here on is in view space: the eye at the origin, looking along z.
     const Vec3 centre = projection_->toView(pose.position);
-    if (!inView(*projection_, centre, radius)) return;
+    if (!projection_->sees(centre, radius)) return;
 
     const ShapeMesh& mesh = meshes_.of(visual.shape);
     const Quat rotation = pose.rotation.normalized();

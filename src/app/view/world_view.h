@@ -15,6 +15,7 @@
 #include "app/view/camera_projection.h"
 #include "app/view/draw_list.h"
 #include "app/view/shape_mesh.h"
+#include "app/view/world_pose.h"
 
 namespace bc {
 
@@ -38,11 +39,7 @@ public:
     size_t polygonCount() const { return polygonCount_; }
 
 private:
-    struct Pose {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale{1, 1, 1};
-    };
+    using Pose = WorldPose;
     // A piece drawn as one in the painter's order: one small object, or one tile of a large
     // one. Its polygons are polygons_[first, first + count).
     struct Unit {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/view/camera_projection.h"
 #include "app/view/synth_mixer.h"
 #include "app/web/rider_tracker.h"
 #include "platform/engine/engine.h"
@@ -56,6 +57,10 @@ std::string gameStateJson(Engine& engine, const RiderTracker& rider) {
         const Vec3 p = camera->transform().position();
         state["camera"] = {{"name", camera->gameObject().name()},
                            {"position", {number(p.x), number(p.y), number(p.z)}}};
+        // Where the camera sees the rider on the logical screen (for checking the picture).
+        Vec2 seen;
+        if (rider.found() && CameraProjection::of(*camera).project(rider.position(), seen))
+            state["rider"]["screen"] = {number(seen.x), number(seen.y)};
     } else {
         state["camera"] = nullptr;
     }

@@ -43,7 +43,12 @@ void WebGame::frame(double seconds, int width, int height) {
     rider_.sample(host_.engine());
     openRequestedAddresses();
     forwardHaptics();
-    presenter_.present(host_.engine(), fit_, list_);
+    if (meshes_) {
+        presenter_.present(host_.engine(), fit_, world_, list_);
+    } else {
+        world_.clear();
+        presenter_.present(host_.engine(), fit_, list_);
+    }
     buffer_.encode(list_);
 }
 

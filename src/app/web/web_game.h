@@ -84,6 +84,11 @@ public:
 
     const DrawListBuffer& drawList() const { return buffer_; }
     const Presenter& presenter() const { return presenter_; }
+    // With a GPU drawing the page, the world is described as meshes (world()) and the draw
+    // list holds only the UI; without one, the world is in the list as flat polygons.
+    void describeWorldAsMeshes(bool meshes) { meshes_ = meshes; }
+    const WorldFrame& world() const { return world_; }
+    const DrawList& list() const { return list_; }
     std::string stateJson();
     bool hasQuit() const;
 
@@ -100,6 +105,8 @@ private:
     std::unique_ptr<FrontEndInput> input_;
     Presenter presenter_;
     DrawList list_;
+    WorldFrame world_;
+    bool meshes_ = false;
     DrawListBuffer buffer_;
     RiderTracker rider_;
     std::vector<float> audio_;

@@ -3,12 +3,15 @@
 // forwards pointer, touch, visibility and audio requests as they come.
 
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "app/gl/gl_renderer.h"
+#include "app/view/glyph_atlas.h"
 #include "app/web/browser/local_storage.h"
 #include "app/web/browser/page_calls.h"
 #include "app/web/browser_preference_backend.h"
@@ -36,6 +39,10 @@ constexpr const char* kContentFolder = "/content";
 struct Page {
     std::unique_ptr<bc::web::WebGame> game;
     std::string lastState;
+    // The WebGL 2 context on the canvas, when the browser gives one.
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = 0;
+    bc::GlyphAtlas atlas;
+    bc::gl::Renderer renderer;
 };
 Page page;
 
@@ -119,8 +126,56 @@ EMSCRIPTEN_KEEPALIVE int bc_init(int sampleRate) {
     return 1;
 }
 
+// Draws through WebGL 2 on the canvas from now on; 0 when the browser has no WebGL 2 (the
+// page then draws the draw list on a 2D canvas). Multisampled when `antialias` is set.
+EMSCRIPTEN_KEEPALIVE int bc_gl_start(int antialias) {
+    if (!page.game) return 0;
+    if (page.gl) return page.renderer.ready() ? 1 : 0;
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = 0;
+    attributes.depth = 1;
+    attributes.antialias = antialias != 0;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl =
+        emscripten_webgl_create_context("#game", &attributes);
+    if (gl <= 0) return 0;
+    emscripten_webgl_make_context_current(gl);
+    std::string why;
+    if (!page.atlas.loadFile(bc::kGameFontPath, why) || !page.renderer.start(page.atlas, why)) {
+        bc::web::writeConsole(bc::web::ConsoleLevel::Error, "renderer: " + why);
+        emscripten_webgl_destroy_context(gl);
+        return 0;
+    }
+    page.gl = gl;
+    page.game->describeWorldAsMeshes(true);
+
+    return 1;
+}
+
+// The browser took the context away (a phone put the tab aside): the game plays on, nothing
+// is drawn until it comes back.
+EMSCRIPTEN_KEEPALIVE void bc_gl_lost() {
+    page.renderer.contextLost();
+}
+
+// The context is back, empty: everything the renderer keeps on the GPU is built again.
+EMSCRIPTEN_KEEPALIVE int bc_gl_restored() {
+    if (!page.gl) return 0;
+    emscripten_webgl_make_context_current(page.gl);
+    std::string why;
+    if (!page.renderer.start(page.atlas, why)) {
+        bc::web::writeConsole(bc::web::ConsoleLevel::Error, "renderer: " + why);
+        return 0;
+    }
+    return 1;
+}
+
 EMSCRIPTEN_KEEPALIVE void bc_frame(double seconds, int width, int height) {
-    if (page.game) page.game->frame(seconds, width, height);
+    if (!page.game) return;
+    page.game->frame(seconds, width, height);
+    if (page.gl && page.renderer.ready()) page.renderer.draw(page.game->world(), page.game->list());
 }
 
 EMSCRIPTEN_KEEPALIVE int bc_has_quit() {

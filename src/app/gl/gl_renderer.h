@@ -1,0 +1,76 @@
+#pragma once
+// Draws a frame on OpenGL ES 3.0 / WebGL 2: the sky, the world's meshes with a depth buffer,
+// lights, fog and contact shadows, then the UI's panels, images and text on top, all inside
+// the letterboxed logical screen. Each shape's mesh is uploaded once and kept on the GPU; only
+// the UI's triangles go up each frame. Knows nothing of windows: the front end makes a context
+// current and presents it.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/gl/gl_api.h"
+#include "app/gl/gl_program.h"
+#include "app/view/draw_list.h"
+#include "app/view/glyph_atlas.h"
+#include "app/view/world_frame.h"
+
+namespace bc::gl {
+
+class Renderer {
+public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds the shaders, the shapes' meshes and the glyph texture in the current context;
+    // false with `why`. The atlas must outlive the renderer.
+    bool start(const GlyphAtlas& atlas, std::string& why);
+    bool ready() const { return ready_; }
+
+    // Draws into the current framebuffer, which is list.fit's window size.
+    void draw(const WorldFrame& world, const DrawList& list);
+
+    // Deletes what it made in the current context (before that context is destroyed).
+    void stop();
+    // The context is gone with everything in it: forget the names without deleting them, so
+    // start() can build them again in the next one.
+    void contextLost();
+
+    // How many times a shape's mesh has been sent to the GPU (once per shape per context).
+    size_t meshUploads() const { return meshUploads_; }
+    size_t lastDrawCalls() const { return drawCalls_; }
+
+private:
+    struct GpuMesh {
+        GLuint vertexArray = 0, vertices = 0, indices = 0;
+        GLsizei count = 0;
+    };
+
+    void uploadMeshes();
+    void drawSky(const WorldFrame& world);
+    void drawWorld(const WorldFrame& world);
+    void drawShadows(const WorldFrame& world);
+    void drawUi(const DrawList& list);
+    void addUiTriangles(std::span<const Vec2> fan, Colour colour);
+    void addRoundedRect(const UiRect& rect, float radius, Colour colour);
+    void addText(const DrawList& list, const DrawCommand& command);
+    void flushFlat();
+
+    const GlyphAtlas* atlas_ = nullptr;
+    Program world_, shadow_, flat_;
+    std::array<GpuMesh, 7> meshes_{};  // by Shape
+    GLuint shadowArray_ = 0, shadowBuffer_ = 0;
+    GLuint flatArray_ = 0, flatBuffer_ = 0;
+    GLuint glyphs_ = 0;
+    std::vector<float> flatVertices_;
+    std::vector<Vec2> scratch_;
+    std::vector<GlyphQuad> glyphScratch_;
+    std::vector<const MeshDraw*> translucent_;
+    size_t meshUploads_ = 0, drawCalls_ = 0;
+    bool ready_ = false;
+};
+
+}  // namespace bc::gl
