@@ -143,7 +143,8 @@ ParsedScript parseScript(std::string_view text) {
             cmd.kind = CommandKind::Remote;
             problem = expectArgs(2, 2, "remote IsAppOpen true|false");
             if (!problem && words[1] != "IsAppOpen")
-                problem = "remote: the game reads only IsAppOpen, got '" + words[1] + "'";
+                problem =
+                    "remote: the game reads only IsAppOpen, got '" + shownText(words[1]) + "'";
             if (!problem) {
                 cmd.name = words[1];
                 words.erase(words.begin() + 1);
