@@ -185,6 +185,14 @@
   window.addEventListener('pagehide', () => setPaused(true));
   window.addEventListener('pageshow', (event) => { if (event.persisted) setPaused(false); });
 
+  // ---- the connection: the game's no-internet panel follows the page's
+
+  function setOnline(online) {
+    if (game) game._bc_set_online(online ? 1 : 0);
+  }
+  window.addEventListener('online', () => setOnline(true));
+  window.addEventListener('offline', () => setOnline(false));
+
   // ---- audio: the game's mix, pulled a chunk at a time and queued a little ahead
 
   // The mix is made at this rate whatever the device's: an AudioBuffer of another rate than
@@ -419,6 +427,8 @@
       showStatus('The game could not start.\nSee the browser console for why.');
       return;
     }
+    // Before the first frame, so that the start-up already sees how the page is connected.
+    setOnline(navigator.onLine);
     const glBegan = performance.now();
     // Multisampling where pixels are large; at twice the density and more the edges are fine
     // already, and four samples a pixel would cost a phone's GPU four times the fill.

@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.h"
 
 #include "platform/engine/engine.h"
+#include "scenes/consent_scene.h"
 #include "scenes/content/content.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
@@ -26,8 +27,7 @@ void registerGameScenes(Engine& engine, const content::Content& content) {
     Scenes& scenes = engine.scenes();
     scenes.registerScene(kSplashScene, [c](Engine& e) { buildSplashScene(e, *c); });
     scenes.registerScene(kMainMenuScene, [c](Engine& e) { buildMainMenuScene(e, *c); });
-    scenes.registerScene(
-        kConsentScene, [](Engine& e) { buildCaptionScene(e, "ConsentCanvas", "Privacy choices"); });
+    scenes.registerScene(kConsentScene, [c](Engine& e) { buildConsentScene(e, *c); });
     scenes.registerScene(kGamePlayScene,
                          [](Engine& e) { buildCaptionScene(e, "GamePlayCanvas", "Brindlecourt"); });
 }

@@ -42,6 +42,7 @@
 #include "scenes/store_screen.h"
 #include "scenes/ui_builder.h"
 #include "services/analytics_manager.h"
+#include "services/in_app_review.h"
 
 namespace bc::scenes {
 
@@ -205,6 +206,7 @@ void buildMainMenuScene(Engine& engine, const content::Content& content) {
     const SettingsPanel settings = buildSettingsPanel(engine, menu.mainMenuCanvas->transform());
     menu.mainMenuManager->settings = settings.settings;
     refs.rateUsPanel = buildRateUsPanel(ui);
+    engine.createObject("InAppReview").addComponent<InAppReview>();
     const ResultsPanels results = buildResultsPanels(
         engine, content,
         {.winPanel = panels.win, .failPanel = panels.fail, .gamePlayScreen = panels.gameplay});

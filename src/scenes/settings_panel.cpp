@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "scenes/game_scenes.h"
 #include "scenes/ui_builder.h"
 
 namespace bc::scenes {
@@ -29,7 +30,7 @@ SettingsPanel buildSettingsPanel(Engine& engine, Transform& menuCanvas) {
     UiBuilder ui(engine);
     // A card rather than a full-screen cover: the menu's settings button, which closes the
     // panel again, stays within reach above it.
-    GameObject& panel = ui.box(menuCanvas, "settings", kCentre, {0, 30}, {330, 460});
+    GameObject& panel = ui.box(menuCanvas, "settings", kCentre, {0, 30}, {330, 540});
     panel.addComponent<Image>().colour = palette::kPanel;
     Transform& at = panel.transform();
     ui.label(at, "SettingsTitle", "Settings", kTop, {0, 40}, {300, 44}, 32);
@@ -71,6 +72,10 @@ SettingsPanel buildSettingsPanel(Engine& engine, Transform& menuCanvas) {
     manager.HapticsOff =
         ui.image(hapticsAt, "HapticsOff", "vibration_off", kIconColour, kCentre, kIconAt, kIconSize)
             .gameObject();
+
+    // The privacy choices: the consent scene, which returns to the menu when the player is done.
+    Button& consent = ui.button(at, "LoadUmpScene", "Privacy choices", kTop, {0, 450}, kToggleSize);
+    consent.onClick.addListener(manager, [&engine] { engine.scenes().loadScene(kConsentScene); });
 
     Ref<settingsManager> target(manager);
     slider.onValueChanged.addListener(manager, [target](float) {

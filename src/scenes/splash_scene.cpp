@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "scenes/ad_objects.h"
+#include "scenes/backend_objects.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
 #include "scenes/loading_screen.h"
@@ -18,6 +19,8 @@ void buildSplashScene(Engine& engine, const content::Content& content) {
     buildAdObjects(engine, content.settings);
     // Each scene carries its own fan-out; it lives as long as the scene.
     engine.createObject("AnalyticsManager").addComponent<AnalyticsManager>();
+    // After the fan-out, which the backend reports the connection to once it is up.
+    buildBackendObjects(engine);
     UiBuilder ui(engine);
     GameObject& canvas = ui.canvas("SplashCanvas", 0);
     buildLoadingScreen(ui, canvas.transform(), "SplashLoading", kMainMenuScene, true, true);

@@ -1,13 +1,13 @@
 #include "services/in_app_review_hook.h"
 
-#include "platform/engine/engine.h"
+#include "services/in_app_review.h"
 
 namespace bc {
 
-bool showInGameRating(Engine& engine) {
-    auto* s = engine.service<ReviewLaterInstance>();
-    if (!s || !s->inAppReviewShowInGameRating) return false;
-    s->inAppReviewShowInGameRating();
+bool showInGameRating(Engine& /*engine*/) {
+    const Ref<InAppReview>& review = InAppReview::Instance;
+    if (!review) return false;
+    review->ShowInGameRating();
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include "audio/sound_controller.h"
 #include "platform/engine/engine.h"
+#include "services/ad_mob.h"
 #include "services/ads_manager.h"
+#include "services/firebasecall.h"
 
 namespace bc {
 
@@ -26,9 +28,21 @@ bool ShowRewardedAdThroughMediation(Engine& engine) {
     return true;
 }
 
-bool EventAnalyticsSwitchedOn(Engine& engine) {
+bool EventAnalyticsSwitchedOn(Engine& /*engine*/) {
+    const Ref<firebasecall>& backend = firebasecall::Instance;
+    return backend && backend->firebaseInitialized;
+}
+
+bool SetInterstialAdPresent(Engine& engine) {
+    if (AdMob::Instance) {
+        AdMob::Instance->isInterstialAdPresent = true;
+        return true;
+    }
+    // Fixtures without the manager stand it in.
     auto* s = standIns(engine);
-    return s && s->firebaseInitialized && s->firebaseInitialized();
+    if (!s || !s->adMobSetInterstialAdPresent) return false;
+    s->adMobSetInterstialAdPresent();
+    return true;
 }
 
 bool ApplyVolumesToSoundController(Engine& /*engine*/, float music, float effects) {

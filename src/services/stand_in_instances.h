@@ -1,13 +1,13 @@
 #pragma once
-// Calls from the profile and the analytics fan-out into other components: the mediation ad
-// manager's rewarded ad, the remote-configuration component's "event analytics is switched on"
-// flag, and the audio singleton's volumes. Each function means "if that component's single
-// instance exists, use it; otherwise behave as without it", so callers test nothing themselves.
+// Calls from the profile, the analytics fan-out and the review into other components: the
+// mediation ad manager's rewarded ad, the remote-configuration component's "event analytics is
+// switched on" flag, the primary ad manager's full-screen flag, and the audio singleton's
+// volumes. Each function means "if that component's single instance exists, use it; otherwise
+// behave as without it", so callers test nothing themselves.
 //
-// The audio singleton and the mediation ad manager are real; without a manager a fixture may
-// stand it in. The remote configuration is not built yet: it is stood in for by a
-// StandInInstances service (an empty slot means "no instance"); when it lands, its function in
-// stand_in_instances.cpp switches to `firebasecall::Instance->firebaseInitialized`.
+// The audio singleton, the ad managers and the remote configuration are real; without them a
+// fixture may stand them in through a StandInInstances service (an empty slot means "no
+// instance").
 
 #include <functional>
 
@@ -20,8 +20,8 @@ class Engine;
 struct StandInInstances : EngineSystem {
     // AdsManager::ShowRewardedAd, for fixtures without the manager
     std::function<void()> adsManagerShowRewardedAd;
-    // firebasecall::firebaseInitialized
-    std::function<bool()> firebaseInitialized;
+    // AdMob::isInterstialAdPresent = true
+    std::function<void()> adMobSetInterstialAdPresent;
 };
 
 // Asks the mediation ad manager to show a rewarded ad; false when there is no manager.
@@ -29,6 +29,9 @@ bool ShowRewardedAdThroughMediation(Engine& engine);
 // Whether the backend start-up has switched the event-analytics SDK on; false without the
 // remote-configuration component.
 bool EventAnalyticsSwitchedOn(Engine& engine);
+// Tells the primary ad manager that a full-screen ad or dialog takes the screen, so that the
+// next return from the background shows no app-open ad; false when there is no manager.
+bool SetInterstialAdPresent(Engine& engine);
 // Applies both volumes to the audio singleton; false when there is none.
 bool ApplyVolumesToSoundController(Engine& engine, float music, float effects);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/runner/commands.h"
+#include "app/runner/demo.h"
 #include "app/runner/session.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
@@ -39,11 +40,16 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(data); }
 
-    // Starts a session from the splash scene; false if it could not boot.
-    Session& start() {
+    // Starts a session from the splash scene; false if it could not boot. `beforeStart` holds
+    // script lines that set what the outside world answers from the first frame on.
+    Session& start(const std::string& beforeStart = "") {
         SessionOptions options;
         options.dataFolder = data;
         session = std::make_unique<Session>(options, out);
+        ParsedScript setup = parseScript(beforeStart);
+        EXPECT_FALSE(setup.error) << *setup.error;
+        EXPECT_TRUE(session->runBeforeStart(setup)) << session->error();
+        EXPECT_TRUE(setup.commands.empty()) << "only before-start lines belong in beforeStart";
         const content::Content& c = *content.content;
         EXPECT_TRUE(session->boot([&c](Engine& e) { scenes::registerGameScenes(e, c); }))
             << session->error();
@@ -55,6 +61,20 @@ protected:
         ParsedScript parsed = parseScript(script);
         ASSERT_FALSE(parsed.error) << *parsed.error;
         ASSERT_TRUE(session->runAll(parsed)) << session->error();
+    }
+
+    // From the menu, rides the level until it is won (a five-star rating on the way where the
+    // rate-us panel comes up), restarting after a crash; `narration` tells how it went.
+    RideOutcome rideUntilWon(std::ostringstream& narration, int attempts = 4) {
+        play("wait-until TapToStart 20\n");
+        std::vector<double> crashes;
+        RideOutcome outcome = RideOutcome::Failed;
+        for (int attempt = 0; attempt < attempts && outcome == RideOutcome::Failed; ++attempt) {
+            outcome = rideOnce(*session, crashes, narration);
+            if (outcome == RideOutcome::Failed)
+                play("wait 2\npress Restart\nwait-until TapToStart 20\n");
+        }
+        return outcome;
     }
 
     // The `brindlecourt` command with its output captured.

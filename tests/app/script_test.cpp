@@ -86,6 +86,15 @@ TEST(ScriptTest, BadLinesNameTheirLine) {
         {"clock", "line 1: usage: clock +HOURS"},
         {"clock -2", "line 1: clock: '-2' is not a number of hours >= 0"},
         {"clock +4h", "line 1: clock: '+4h' is not a number of hours >= 0"},
+        {"remote IsAppOpen maybe", "line 1: remote IsAppOpen: expected true|false, got 'maybe'"},
+        {"remote Other true", "line 1: remote: the game reads only IsAppOpen, got 'Other'"},
+        {"remote IsAppOpen", "line 1: usage: remote IsAppOpen true|false"},
+        {"fetch later",
+         "line 1: fetch: expected success|throttled|error|invalid|pending|canceled, got 'later'"},
+        {"backend down", "line 1: backend: expected available|unavailable, got 'down'"},
+        {"consent given",
+         "line 1: consent: expected undetermined|not-required|required|obtained, got 'given'"},
+        {"consent-fails all", "line 1: consent-fails: expected update|load|show|none, got 'all'"},
         {"back twice", "line 1: back: takes no arguments"},
     };
     for (auto& c : cases) {
@@ -94,6 +103,23 @@ TEST(ScriptTest, BadLinesNameTheirLine) {
         EXPECT_EQ(*parsed.error, c.error);
         EXPECT_TRUE(parsed.commands.empty());
     }
+}
+
+TEST(ScriptTest, TheOutsideWorldsAnswersAreBeforeStartCommands) {
+    auto parsed = parseScript(
+        "offline\nremote IsAppOpen false\nfetch throttled\nbackend unavailable\n"
+        "consent not-required\nconsent-fails show\nwait 1\nonline\n");
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 8u);
+    const auto& c = parsed.commands;
+    EXPECT_EQ(c[1].kind, CommandKind::Remote);
+    EXPECT_EQ(c[1].name, "IsAppOpen");
+    EXPECT_EQ(c[1].choice, "false");
+    EXPECT_EQ(c[2].choice, "throttled");
+    EXPECT_EQ(c[4].choice, "not-required");
+    EXPECT_EQ(c[5].choice, "show");
+    for (size_t i = 0; i < c.size(); ++i)
+        EXPECT_EQ(isBeforeStart(c[i].kind), i != 6) << "line " << c[i].line;
 }
 
 TEST(ScriptTest, TheLongestScriptNumbersAreAccepted) {

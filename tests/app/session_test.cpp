@@ -89,16 +89,8 @@ TEST_F(ScenarioTest, TheSecondLevelAsksForARatingBeforeTheWinPanel) {
         command({"prefs", "set", "BrindlecourtCurrentLevel", "int", "1", "--data", data.string()}),
         0);
     Session& s = start();
-    play("wait-until TapToStart 20\n");
-    std::vector<double> crashes;
     std::ostringstream narration;
-    RideOutcome outcome = RideOutcome::Failed;
-    for (int attempt = 0; attempt < 4 && outcome == RideOutcome::Failed; ++attempt) {
-        outcome = rideOnce(s, crashes, narration);
-        if (outcome == RideOutcome::Failed)
-            play("wait 2\npress Restart\nwait-until TapToStart 20\n");
-    }
-    ASSERT_EQ(outcome, RideOutcome::Won) << narration.str();
+    ASSERT_EQ(rideUntilWon(narration), RideOutcome::Won) << narration.str();
     EXPECT_NE(narration.str().find("rate-us panel"), std::string::npos)
         << "the rating panel came first";
     EXPECT_EQ(s.engine().find("rateUsPanel"), nullptr) << "and closed again";

@@ -207,7 +207,8 @@ TEST_F(ShippedScenes, EveryGameComponentTypeIsPlacedOrListedWithItsReason) {
 const std::set<std::string> kScriptCommands = {"hold", "release", "back", "press", "wait-until"};
 
 // The backticked names of docs/scenarios.md's "Object names" section, by the scene they are
-// listed under ("Splash" is the splash scene; every other heading is a part of "MainMenu").
+// listed under ("Splash" is the splash scene, "GoogleUmpScene" the consent scene; every other
+// heading is a part of "MainMenu").
 std::map<std::string, std::vector<std::string>> documentedNames(const fs::path& doc) {
     std::map<std::string, std::vector<std::string>> names;
     std::istringstream in(readText(doc));
@@ -218,8 +219,11 @@ std::map<std::string, std::vector<std::string>> documentedNames(const fs::path& 
     while (std::getline(in, line)) {
         if (line.rfind("## ", 0) == 0) inSection = line == "## Object names";
         if (!inSection) continue;
-        if (line.rfind("### ", 0) == 0)
-            scene = line.find("Splash") != std::string::npos ? kSplashScene : kMainMenuScene;
+        if (line.rfind("### ", 0) == 0) {
+            scene = line.find("Splash") != std::string::npos        ? kSplashScene
+                    : line.find(kConsentScene) != std::string::npos ? kConsentScene
+                                                                    : kMainMenuScene;
+        }
         if (scene.empty()) continue;
         for (std::sregex_iterator it(line.begin(), line.end(), ticked), end; it != end; ++it) {
             std::string name = (*it)[1].str();

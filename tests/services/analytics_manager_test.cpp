@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/profile_fixture.h"
+#include "services/firebasecall.h"
 
 namespace bc::test {
 namespace {
@@ -68,13 +69,14 @@ TEST_F(AnalyticsManagerTest, ProgressionBeforeTheBackendStartsReachesOnlyGameAna
     EXPECT_EQ(designNames(), Strings{"QV_LVL_Start12"});
     EXPECT_TRUE(logLines.contains("GA_ProgressionEvent :QV_LVL_Start12"));
 
-    standIns.firebaseInitialized = [] { return false; };
+    // A backend component that has not switched event analytics on yet.
+    buildOn<firebasecall>("firebasecall");
     analytics.ProgressionEvent(2, 12);
     EXPECT_TRUE(eventNames().empty());
 }
 
 TEST_F(AnalyticsManagerTest, ProgressionKindsOutsideOneToFiveHaveAnEmptyName) {
-    standIns.firebaseInitialized = [] { return true; };
+    buildOn<firebasecall>("firebasecall").firebaseInitialized = true;
     struct Case {
         int id;
         const char* name;

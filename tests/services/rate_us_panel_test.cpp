@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sdk/review_sandbox.h"
 #include "run/level_content_fixture.h"
-#include "services/in_app_review_hook.h"
+#include "services/in_app_review.h"
 #include "services/rate_us_panel_event_listener.h"
 
 namespace bc::test {
@@ -14,15 +15,17 @@ constexpr int kFps = 50;
 
 class RateUsPanelTest : public ::testing::Test, public LevelContentFixture {
 protected:
-    ReviewLaterInstance& review = engine.addService<ReviewLaterInstance>();
-    int reviewRequests = 0;
+    ReviewSandbox& reviewService = engine.addService<ReviewSandbox>(events, engine.time());
+    InAppReview* review = nullptr;
     GameObject* panel = nullptr;
     RateUsPanelEventListener* rating = nullptr;
     std::vector<GameObject*> stars;
 
     RateUsPanelTest() {
-        review.inAppReviewShowInGameRating = [this] { ++reviewRequests; };
-        makeLevel(10, true, [&] { makePanel(5); });
+        makeLevel(10, true, [&] {
+            makePanel(5);
+            review = &engine.createObject("InAppReview").addComponent<InAppReview>();
+        });
         driver.frames(1, kFps);
         panel->setActive(true);  // the cash unloading brings it up
     }
@@ -38,6 +41,11 @@ protected:
         }
         panel->setActive(false);
         registry->rateUsPanel = panel;
+    }
+
+    // Each request for the store's dialog starts with a fresh review client.
+    size_t reviewRequests() const {
+        return events.find(ReviewSandbox::kSdk, "create_client").size();
     }
 
     std::vector<bool> lit() const {
@@ -71,7 +79,7 @@ TEST_P(RateUsRatings, EveryRatingClosesThePanelAfterHalfASecondAndTheLevelFinish
     const auto c = GetParam();
     rating->EnableStars(c.star);
     EXPECT_EQ(lit(), firstLit(c.star + 1));
-    EXPECT_EQ(reviewRequests, c.asksForReview ? 1 : 0);  // at once, or never
+    EXPECT_EQ(reviewRequests(), c.asksForReview ? 1u : 0u);  // at once, or never
 
     driver.advance(0.44, kFps);
     EXPECT_TRUE(panel->activeSelf());
@@ -84,7 +92,7 @@ TEST_P(RateUsRatings, EveryRatingClosesThePanelAfterHalfASecondAndTheLevelFinish
 
     driver.advance(0.6, kFps);  // the judge's half second
     EXPECT_TRUE(winShown());
-    EXPECT_EQ(reviewRequests, c.asksForReview ? 1 : 0);
+    EXPECT_EQ(reviewRequests(), c.asksForReview ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, RateUsRatings,
@@ -117,7 +125,8 @@ TEST_F(RateUsPanelTest, TheReviewsLateCallRunsInRealTime) {
 }
 
 TEST_F(RateUsPanelTest, WithoutAReviewComponentHighRatingsOnlyCloseAndFinish) {
-    review.inAppReviewShowInGameRating = nullptr;
+    engine.destroy(review->gameObject());
+    driver.frames(1, kFps);
     rating->EnableStars(4);
     driver.advance(0.6, kFps);
     EXPECT_FALSE(panel->activeSelf());
@@ -133,7 +142,7 @@ TEST_F(RateUsPanelTest, AStepOutsideTheRatingIsIgnoredAndChangesNothing) {
     EXPECT_EQ(logLines.count("no rating step"), 3);
     driver.advance(0.6, kFps);
     EXPECT_TRUE(spawner->IsAllDead);  // the valid press still closes the panel
-    EXPECT_EQ(reviewRequests, 0);
+    EXPECT_EQ(reviewRequests(), 0u);
 }
 
 TEST_F(RateUsPanelTest, FewerStarsThanTheStepLightsWhatExists) {
@@ -142,7 +151,7 @@ TEST_F(RateUsPanelTest, FewerStarsThanTheStepLightsWhatExists) {
     rating->EnableStars(4);
     EXPECT_EQ(lit(), std::vector<bool>(3, true));
     EXPECT_TRUE(logLines.contains("only 3 stars"));
-    EXPECT_EQ(reviewRequests, 1);
+    EXPECT_EQ(reviewRequests(), 1u);
 }
 
 TEST_F(RateUsPanelTest, CrossClosesAtOnceAndWithoutARegistryEntryClosesItself) {

@@ -387,3 +387,18 @@ test('a rewarded video watched to the end on the win panel pays the multiplied r
             'the multiplied reward is paid: ' + paid + ' for a base of ' + base);
   assert.deepEqual(problems, []);
 });
+
+test('losing the connection brings up the no-internet panel; OK takes it away once back', async (t) => {
+  const { page, context, problems } = await openGame(t);
+  await waitFor(page, 'the menu', (s) => element(s, START_BUTTON));
+  const panelUp = (s) => s.panels.includes('noInternetPanel');
+  await context.setOffline(true);  // the page's offline event
+  await waitFor(page, 'the no-internet panel', panelUp);
+  await shot(page, 'no-internet');
+  await context.setOffline(false);
+  await page.waitForFunction(() => navigator.onLine);
+  assert.ok(panelUp(await state(page)), 'the panel stays until OK');
+  await tap(page, 'OnOkInternetConnectionPanel');
+  await waitFor(page, 'the panel to close', (s) => !panelUp(s));
+  assert.deepEqual(problems, []);
+});

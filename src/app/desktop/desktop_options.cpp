@@ -10,6 +10,7 @@ namespace bc::desktop {
 const char* const kDesktopUsage =
     "usage: brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]\n"
     "                            [--events FILE] [--log FILE] [--ads finish|close|fail]\n"
+    "                            [--offline]\n"
     "       brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]\n"
     "       brindlecourt-desktop --bench SECONDS [--content DIR]\n";
 
@@ -87,6 +88,8 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
                 return false;
             }
             o.adPolicy = v;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--screenshots") {
             if (!value(v)) return false;
             o.screenshots = v;

@@ -2,7 +2,7 @@
 // The command line of the desktop program:
 //
 //   brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]
-//                        [--events FILE] [--log FILE] [--ads finish|close|fail]
+//                        [--events FILE] [--log FILE] [--ads finish|close|fail] [--offline]
 //   brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]
 //   brindlecourt-desktop --bench SECONDS [--content DIR]
 //
@@ -10,7 +10,8 @@
 // set), plays the first level on a fresh profile of its own, checks the picture and writes
 // screenshots; --docs also copies them there. The bench rides the largest level and reports
 // frame times. --ads makes every full-screen ad of the sandbox ad networks end that way at
-// once instead of waiting on its own screen. Exit codes: 0 done, 1 failed, 2 a bad command line.
+// once instead of waiting on its own screen. The window plays on a device that is online unless
+// --offline says it is not. Exit codes: 0 done, 1 failed, 2 a bad command line.
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,7 @@ struct DesktopOptions {
     std::filesystem::path screenshots = "build/screenshots";
     std::optional<std::filesystem::path> docs;
     double benchSeconds = 0;
+    bool offline = false;
 };
 
 inline constexpr int kDone = 0, kFailed = 1, kBadUsage = 2;

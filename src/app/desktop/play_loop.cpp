@@ -12,6 +12,7 @@
 #include "app/view/front_end_input.h"
 #include "app/view/presenter.h"
 #include "platform/sdk/ad_stage.h"
+#include "platform/sdk/device_platform_sandbox.h"
 #include "platform/sdk/event_log.h"
 
 namespace bc::desktop {
@@ -80,6 +81,8 @@ int runPlay(const DesktopOptions& options) {
         if (AdStage* stage = host.engine().service<AdStage>())
             stage->setPolicy(AdStage::policyFromName(*options.adPolicy).value_or(AdPolicy::Manual));
     }
+    // Before the first frame, so that the start-up already sees the device offline.
+    if (options.offline) host.engine().service<DevicePlatformSandbox>()->setOnline(false);
     if (options.eventsFile) {
         eventsFile = std::make_unique<std::ofstream>(*options.eventsFile);
         if (!*eventsFile) {

@@ -1,5 +1,6 @@
 #include "app/runner/commands.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -278,6 +279,11 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     const content::Content& gameContent = *loaded.content;
+    // What the outside world answers from the very first frame.
+    if (!session.runBeforeStart(script)) {
+        err << session.error() << "\n";
+        return kBadUsage;
+    }
     if (!session.boot([&](Engine& e) { scenes::registerGameScenes(e, gameContent); })) {
         err << session.error() << "\n";
         return kFailed;
@@ -295,6 +301,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (!*f) return;
             errno = 0;
             *f << line << "\n";
+            errno = 0;
             f->flush();
             if (!*f && !eventsError) eventsError = errno ? errno : EIO;
         });

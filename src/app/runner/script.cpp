@@ -170,6 +170,37 @@ ParsedScript parseScript(std::string_view text) {
                 else
                     cmd.seconds = *hours;
             }
+        } else if (verb == "remote") {
+            cmd.kind = CommandKind::Remote;
+            problem = expectArgs(2, 2, "remote IsAppOpen true|false");
+            if (!problem && words[1] != "IsAppOpen")
+                problem =
+                    "remote: the game reads only IsAppOpen, got '" + shownText(words[1]) + "'";
+            if (!problem) {
+                cmd.name = words[1];
+                words.erase(words.begin() + 1);
+                problem = choose({"remote IsAppOpen", {"true", "false"}});
+            }
+        } else if (verb == "fetch") {
+            cmd.kind = CommandKind::Fetch;
+            problem = expectArgs(1, 1, "fetch success|throttled|error|invalid|pending|canceled");
+            if (!problem)
+                problem = choose(
+                    {"fetch", {"success", "throttled", "error", "invalid", "pending", "canceled"}});
+        } else if (verb == "backend") {
+            cmd.kind = CommandKind::Backend;
+            problem = expectArgs(1, 1, "backend available|unavailable");
+            if (!problem) problem = choose({"backend", {"available", "unavailable"}});
+        } else if (verb == "consent") {
+            cmd.kind = CommandKind::Consent;
+            problem = expectArgs(1, 1, "consent undetermined|not-required|required|obtained");
+            if (!problem)
+                problem =
+                    choose({"consent", {"undetermined", "not-required", "required", "obtained"}});
+        } else if (verb == "consent-fails") {
+            cmd.kind = CommandKind::ConsentFails;
+            problem = expectArgs(1, 1, "consent-fails update|load|show|none");
+            if (!problem) problem = choose({"consent-fails", {"update", "load", "show", "none"}});
         } else if (verb == "dump") {
             cmd.kind = CommandKind::Dump;
             problem = expectArgs(1, 1, "dump prefs|screen|events");
@@ -200,6 +231,21 @@ ParsedScript parseScript(std::string_view text) {
         if (end == text.size()) break;
     }
     return result;
+}
+
+bool isBeforeStart(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Offline:
+        case CommandKind::Online:
+        case CommandKind::Remote:
+        case CommandKind::Fetch:
+        case CommandKind::Backend:
+        case CommandKind::Consent:
+        case CommandKind::ConsentFails:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace bc::app

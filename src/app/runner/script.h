@@ -24,8 +24,14 @@ enum class CommandKind {
     Offline,     // offline
     Online,      // online
     Dump,        // dump prefs|screen|events
-    Quit,        // quit
-    Clock,       // clock +HOURS
+    Clock,         // clock +HOURS
+    // The outside world's answers, best set before the first frame (see isBeforeStart).
+    Remote,        // remote IsAppOpen true|false
+    Fetch,         // fetch success|throttled|error|invalid|pending|canceled
+    Backend,       // backend available|unavailable
+    Consent,       // consent undetermined|not-required|required|obtained
+    ConsentFails,  // consent-fails update|load|show|none
+    Quit,          // quit
 };
 
 struct ScriptCommand {
@@ -54,5 +60,9 @@ inline constexpr const char* kAdFormatWords[] = {"interstitial",          "rewar
                                                  "rewarded-interstitial", "app-open", "all"};
 
 ParsedScript parseScript(std::string_view text);
+
+// Commands that set what the outside world answers (reachability, remote values, the fetch
+// outcome, the backend's dependencies, consent). Leading ones run before the game starts.
+bool isBeforeStart(CommandKind kind);
 
 }  // namespace bc::app

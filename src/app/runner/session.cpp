@@ -46,6 +46,8 @@ bool Session::boot(const SceneRegistrar& registerScenes) {
     }
     addGameServices(engine_, openPreferencesInFolder(*folder, log),
                     [](Engine& e) { e.addService<SilentMixer>(e); });
+    world_.applyTo(engine_);
+    booted_ = true;
     ui_ = std::make_unique<UiDriver>(engine_);
 
     registerScenes(engine_);
@@ -74,6 +76,12 @@ bool Session::fail(const ScriptCommand& command, const std::string& what) {
 }
 
 bool Session::run(const ScriptCommand& c) {
+    if (isBeforeStart(c.kind)) {
+        if (!world_.set(c)) return fail(c, "cannot set what the outside world answers");
+        if (booted_) world_.applyTo(engine_);
+        return true;
+    }
+    if (!booted_) return fail(c, "the game has not started");
     switch (c.kind) {
         case CommandKind::Wait:
             driver_.advance(c.seconds, options_.fps);
@@ -149,12 +157,8 @@ bool Session::run(const ScriptCommand& c) {
             engine_.setApplicationPaused(false);
             driver_.frames(1, options_.fps);
             return true;
-        case CommandKind::Offline:
-            online_ = false;
-            return true;
-        case CommandKind::Online:
-            online_ = true;
-            return true;
+        default:
+            break;  // the before-start commands, taken above
         case CommandKind::Dump:
             if (c.choice == "prefs") out_ << prefsJson() << "\n";
             if (c.choice == "screen") out_ << screenJson() << "\n";
@@ -186,6 +190,17 @@ bool Session::runAll(const ParsedScript& script) {
         if (!run(c)) return false;
         if (quit()) return true;
     }
+    return true;
+}
+
+bool Session::runBeforeStart(ParsedScript& script) {
+    auto& commands = script.commands;
+    size_t leading = 0;
+    while (leading < commands.size() && isBeforeStart(commands[leading].kind)) {
+        if (!run(commands[leading])) return false;
+        ++leading;
+    }
+    commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(leading));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/runner/outside_world.h"
 #include "app/runner/script.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
@@ -51,8 +52,11 @@ public:
     bool boot(const SceneRegistrar& registerScenes);
 
     // Carries out one command; false (with `error()` set to "line N: ...") when it fails.
+    // Before `boot` only the before-start commands are taken (see isBeforeStart).
     bool run(const ScriptCommand& command);
     bool runAll(const ParsedScript& script);
+    // Runs the script's leading before-start commands and drops them from it.
+    bool runBeforeStart(ParsedScript& script);
 
     const std::string& error() const { return error_; }
     bool quit() const { return engine_.hasQuit(); }
@@ -80,7 +84,8 @@ private:
     HeadlessDriver driver_;
     std::unique_ptr<UiDriver> ui_;
     std::string error_;
-    bool online_ = true;
+    OutsideWorld world_;
+    bool booted_ = false;
 };
 
 }  // namespace bc::app

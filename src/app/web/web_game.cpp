@@ -11,6 +11,7 @@
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
 #include "platform/sdk/ad_stage.h"
+#include "platform/sdk/device_platform_sandbox.h"
 #include "platform/sdk/event_log.h"
 #include "run/main_control_event_listner.h"
 
@@ -143,6 +144,11 @@ void WebGame::setAdPolicy(int policy) {
                                              AdPolicy::Fail};
     if (AdStage* stage = host_.engine().service<AdStage>())
         stage->setPolicy(kPolicies[static_cast<size_t>(policy)]);
+}
+
+void WebGame::setOnline(bool online) {
+    if (!host_.booted()) return;
+    if (auto* device = host_.engine().service<DevicePlatformSandbox>()) device->setOnline(online);
 }
 
 std::span<const float> WebGame::pullAudio(int frames) {

@@ -74,6 +74,9 @@ public:
     // 3 lets each fail to display; anything else is ignored.
     void setAdPolicy(int policy);
 
+    // The page's connection (navigator.onLine and its online and offline events).
+    void setOnline(bool online);
+
     // The next `frames` frames of the mix, SynthMixer::kChannels samples each; valid until the
     // next call. Asking for fewer than one frame gives an empty span.
     std::span<const float> pullAudio(int frames);

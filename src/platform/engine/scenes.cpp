@@ -106,9 +106,10 @@ void Scenes::endOfFrame() {
 
 void Scenes::switchTo(Load& load) {
     engine_.destroyScene();
-    engine_.activateStaged();
+    // The objects waking up already see their own scene as the active one.
     activeIndex_ = load.index;
     activeName_ = scenes_[static_cast<size_t>(load.index)].name;
+    engine_.activateStaged();
     load.operation->progress_ = 1.0f;
     load.operation->done_ = true;
     auto listeners = listeners_;  // a listener may remove itself

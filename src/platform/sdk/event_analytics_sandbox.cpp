@@ -21,4 +21,12 @@ void EventAnalyticsSandbox::logEvent(std::string_view name,
     log_.record(kSdk, "log_event", std::move(arguments));
 }
 
+void EventAnalyticsSandbox::setAnalyticsCollectionEnabled(bool enabled) {
+    log_.record(kSdk, "collection_enabled", {arg("enabled", enabled)});
+}
+
+void EventAnalyticsSandbox::setUserProperty(std::string_view name, std::string_view value) {
+    log_.record(kSdk, "user_property", {arg("name", name), arg("value", value)});
+}
+
 }  // namespace bc

@@ -13,6 +13,7 @@
 #include "audio/haptics_controller.h"
 #include "platform/input/input.h"
 #include "platform/prefs/memory_preference_backend.h"
+#include "platform/ui/button.h"
 
 namespace bc::web::test {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(WebGameTest, OnlyWebAddressesLeaveTheGame) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy",
                                                 "https://example.org/store"}));
     EXPECT_TRUE(logSays("refused to open \"javascript:alert(document.cookie)\""));
+}
+
+TEST_F(WebGameTest, ThePagesConnectionBringsTheNoInternetPanelAndOkTakesItAway) {
+    auto panelUp = [this] {
+        const nlohmann::json s = state();
+        for (const auto& p : s["panels"])
+            if (p == "noInternetPanel") return true;
+        return false;
+    };
+    game->setOnline(false);  // navigator.onLine before the first frame
+    frames(2);
+    EXPECT_TRUE(panelUp());
+    frames(60 * 4);
+    EXPECT_TRUE(panelUp()) << "over the menu as well";
+    game->setOnline(true);  // the page's online event
+    frames(1);
+    EXPECT_TRUE(panelUp()) << "until OK is pressed";
+    game->host()
+        .engine()
+        .find("OnOkInternetConnectionPanel")
+        ->getComponent<Button>()
+        ->onClick.invoke();
+    frames(1);
+    EXPECT_FALSE(panelUp());
 }
 
 TEST_F(WebGameTest, HidingThePageLetsGoOfHeldPointersSoTheNextPressCounts) {

@@ -208,6 +208,10 @@ EMSCRIPTEN_KEEPALIVE void bc_set_ad_policy(int policy) {
     if (page.game) page.game->setAdPolicy(policy);
 }
 
+EMSCRIPTEN_KEEPALIVE void bc_set_online(int online) {
+    if (page.game) page.game->setOnline(online != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE const unsigned char* bc_draw_list_data() {
     return page.game ? page.game->drawList().data() : nullptr;
 }
