@@ -31,11 +31,13 @@ protected:
     int stored(std::string_view key) {
         return session->engine().service<PreferenceStore>()->getInt(key, -1);
     }
-    // A rewarded video the player watched to the end, as an ad manager reports it.
-    void videoWatched() {
-        ASSERT_TRUE(Controller::Instance);
-        Controller::Instance->ActionVideo(true);
-        play("wait 1\n");
+    // A rewarded video the player watches to the end: the sandbox ad networks finish every ad
+    // the moment it shows (`ads finish`, set at the start), and the reward follows.
+    void videoWatched() { play("wait 1\n"); }
+    // Starts the game with every full-screen ad watched to the end.
+    void startWatchingAds() {
+        start();
+        play("ads finish\n");
     }
     // Whether the script line is refused (the session keeps running).
     bool refused(const std::string& line) {
@@ -45,7 +47,7 @@ protected:
 };
 
 TEST_F(ArmoryScenarioTest, BeforeTheFirstLevelTheArmoryShowsTheFirstWeaponAndNoControls) {
-    start();
+    startWatchingAds();
     openArmory();
     EXPECT_EQ(label("Guntext"), "COLT 1851 NAVY");
     EXPECT_TRUE(shown("GunImages0"));
@@ -86,7 +88,7 @@ TEST_F(ArmoryScenarioTest, TheEquipAndUpgradeScriptStoresTheLauncherAndItsLevel)
 TEST_F(ArmoryScenarioTest, AGunEquippedAndUpgradedByVideoWithoutCash) {
     storeBefore("BrindlecourtCurrentLevel", 6);
     storeBefore("Cash", 0);
-    start();
+    startWatchingAds();
     openArmory();
     play("press SelectedGun1\npress EquipBtn\n");
     EXPECT_EQ(stored(kEquipGunKey), 1);
@@ -104,7 +106,7 @@ TEST_F(ArmoryScenarioTest, AGunEquippedAndUpgradedByVideoWithoutCash) {
 
 TEST_F(ArmoryScenarioTest, WeaponFourUnlockedByAVideoStaysUnlockedAndCanBeEquipped) {
     storeBefore("BrindlecourtCurrentLevel", 1);
-    start();
+    startWatchingAds();
     openArmory();
     play("press GearBtn\npress SelectedGun4\n");
     EXPECT_TRUE(shown("LockImg4"));

@@ -1,6 +1,6 @@
 // The parcel shop, the item shop and the store played headless on the shipped game. Rewarded
-// videos are completed by hand where the script waits for one: the broker's pending request is
-// answered as an ad manager answers it once the player has watched the ad.
+// videos go through the ad managers and their sandbox networks, whose player watches every ad to
+// the end (`ads finish`).
 
 #include <algorithm>
 #include <climits>
@@ -34,10 +34,13 @@ protected:
             0)
             << cmdErr.str();
     }
-    void watchVideo() {
-        ASSERT_TRUE(Controller::Instance);
-        Controller::Instance->ActionVideo(true);
-        play("wait 0.6\n");
+    // A rewarded video the player watches to the end: the sandbox ad networks finish every ad
+    // the moment it shows (`ads finish`, set at the start), and the reward follows.
+    void watchVideo() { play("wait 0.6\n"); }
+    // Starts the game with every full-screen ad watched to the end.
+    void startWatchingAds() {
+        start();
+        play("ads finish\n");
     }
     // The first object carrying a component whose path ends in `path` ("WinPanel/CashText").
     GameObject* object(const std::string& path) {
@@ -75,7 +78,7 @@ protected:
     // Canal Road (level index 2): past the bonus offer and up to the parcel shop.
     void rideToTheParcelShop() {
         setStored("BrindlecourtCurrentLevel", 2);
-        start();
+        startWatchingAds();
         play(
             "wait-until TapToStart 20\npress TapToStart\nwait-until Skip 5\npress Skip\n"
             "hold\nwait-until parcelScreen 40\n");
@@ -166,7 +169,7 @@ TEST_F(ShopStoreScenarioTest, AShopItemUnlockedByVideosIsWornByTheRider) {
         if (items[i].unlock == content::UnlockKind::Video) locked = static_cast<int>(i);
     }
     ASSERT_GE(locked, 0);
-    start();
+    startWatchingAds();
     play("wait-until TapToStart 20\npress OnShopButton\nwait-until ItemShop 5\n");
     for (int n = 1; n <= items[static_cast<size_t>(locked)].price; ++n) {
         play(str("press ShopItem", locked, "\n"));
@@ -183,7 +186,7 @@ TEST_F(ShopStoreScenarioTest, AShopItemUnlockedByVideosIsWornByTheRider) {
 }
 
 TEST_F(ShopStoreScenarioTest, AVideoPackPaysAtItsPriceAndItsCountSurvivesARestart) {
-    start();
+    startWatchingAds();
     play("wait-until TapToStart 20\npress OnShopButton\nwait-until StoreUI 5\npress Gold_1\n");
     watchVideo();
     EXPECT_EQ(stored("Cash"), 200) << "Gold_1: one video for 100";
@@ -192,7 +195,7 @@ TEST_F(ShopStoreScenarioTest, AVideoPackPaysAtItsPriceAndItsCountSurvivesARestar
     EXPECT_EQ(text("Gold_3/price"), "1/3");
     play("quit\n");
 
-    start();
+    startWatchingAds();
     play("wait-until TapToStart 20\npress OnShopButton\nwait-until StoreUI 5\n");
     EXPECT_EQ(text("Gold_3/price"), "1/3");
     EXPECT_EQ(text("Gold_1/price"), "0/1");
@@ -203,7 +206,7 @@ TEST_F(ShopStoreScenarioTest, AFullProgressionBarGrantsTheSantaOutfitWhichTheSho
     setStored("BrindlecourtLevelMultiplier", 10);
     setStored("PreviousProgressionUnlockedLevel", 8);
     const int santa = content.content->progression.santa;
-    start();
+    startWatchingAds();
     play(
         "wait-until TapToStart 20\npress TapToStart\nhold\nwait-until WinPanel 60\nrelease\n"
         "wait-until Nothanks 5\npress WinPanel/Nothanks\nwait-until progressionNoThanksBtn 10\n");
@@ -228,7 +231,7 @@ TEST_F(ShopStoreScenarioTest, TheStoresFreeCashScriptPlaysThroughTheSimCommand) 
     EXPECT_NE(out.find(R"("Cash":400)"), std::string::npos) << "100 and the free 300";
 
     // The next visit finds the button disabled.
-    start();
+    startWatchingAds();
     play("wait-until TapToStart 20\npress OnShopButton\nwait-until StoreUI 5\n");
     ParsedScript again = parseScript("press FreCash_Shop\n");
     ASSERT_FALSE(again.error);
