@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "data/global_constant.h"
+#include "platform/sdk/review_sandbox.h"
 #include "services/ad_world.h"
+#include "services/in_app_review.h"
 
 namespace bc::test {
 namespace {
@@ -76,6 +78,33 @@ INSTANTIATE_TEST_SUITE_P(
                       AppOpenCase{"NeverAfterFourHours", true, 4, false, {false, false}},
                       AppOpenCase{"NeverWhenOffAtStartUp", false, 0, false, {false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The review reaches the real primary ad manager: after a successful review the player's next
+// return from the background skips the app-open ad, and the one after shows it again.
+TEST_F(AdWorld, ASuccessfulReviewHoldsTheNextAppOpenAdBack) {
+    engine.addService<ReviewSandbox>(events, engine.time());
+    startAds();
+    InAppReview& reviewer = buildOn<InAppReview>("InAppReview");
+    auto appOpenShows = [&] {
+        int n = 0;
+        for (const auto& c : calls(PrimaryAdsSandbox::kSdk)) n += c == "show app-open";
+        return n;
+    };
+    auto returnFromBackground = [&] {
+        engine.setApplicationPaused(true);
+        driver.frames(1);
+        engine.setApplicationPaused(false);
+        driver.frames(1);
+    };
+    reviewer.ShowInGameRating();
+    driver.advance(ReviewSandbox::kRequestSeconds + ReviewSandbox::kLaunchSeconds + 1.5);
+    ASSERT_FALSE(events.find(ReviewSandbox::kSdk, "flow_done").empty());
+    EXPECT_TRUE(admob().isInterstialAdPresent) << "set again a second after the review";
+    returnFromBackground();
+    EXPECT_EQ(appOpenShows(), 0) << "the return from the review's dialog shows no app-open ad";
+    returnFromBackground();
+    EXPECT_EQ(appOpenShows(), 1) << "the next return does";
+}
 
 TEST_F(AdWorld, TheAppOpenAdShowsFiveSecondsAfterStartUp) {
     startAds();
