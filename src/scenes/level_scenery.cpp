@@ -50,24 +50,26 @@ struct Clearances {
     std::vector<content::PathGeometry> paths;  // traffic paths and train tracks
     std::vector<Vec3> props;                   // customers, shop, hurdles, patches
 
+    // The cheapest tests first: the answer is the same in any order, and the route's own
+    // nearest-point search runs only for spots nothing else has ruled out.
     bool clear(const content::PathGeometry& route, Vec3 spot) const {
-        if (route.nearest(spot).offset < kRoadRoom) return false;
+        for (const Vec3& prop : props) {
+            if (content::groundDistance(prop, spot) < kPropRoom) return false;
+        }
         for (const auto& path : paths) {
             if (path.usable() && path.mayComeWithin(spot, kTrafficRoom) &&
                 path.nearest(spot).offset < kTrafficRoom) {
                 return false;
             }
         }
-        for (const Vec3& prop : props) {
-            if (content::groundDistance(prop, spot) < kPropRoom) return false;
-        }
-        return true;
+        return !(route.nearest(spot).offset < kRoadRoom);
     }
 };
 
 Clearances clearancesOf(const LevelFrame& frame) {
     const content::LevelLayout& level = frame.layout();
     Clearances c;
+    c.paths.reserve(level.traffic.size() + level.trains.size());
     for (const auto& mover : level.traffic) c.paths.emplace_back(mover.path, mover.closed);
     for (const auto& train : level.trains) c.paths.emplace_back(train.track);
     auto add = [&](const content::Placement& p) { c.props.push_back(frame.beside(p.at, p.side)); };
