@@ -35,6 +35,7 @@
 #include "platform/prefs/sqlite_preference_backend.h"
 #include "scenes/content/content.h"
 #include "scenes/game_scenes.h"
+#include "scratch_folder.h"
 
 namespace bc::bench {
 namespace {
@@ -62,22 +63,6 @@ Summary repeat(int repeats, const std::function<double()>& sample) {
     for (int i = 0; i < repeats; ++i) samples.push_back(sample());
     return summarise(samples);
 }
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::string formatMicros(double seconds) {
     char text[32];

@@ -18,6 +18,7 @@
 #include "platform/engine/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/prefs/sqlite_preference_backend.h"
+#include "scratch_folder.h"
 
 namespace bc {
 namespace {
@@ -26,22 +27,7 @@ constexpr int kKeys = 100;
 constexpr int kReadsPerFrame = 20;
 constexpr int kWritesPerFrame = 5;
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bc-prefs-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::ScratchFolder;
 
 std::string keyName(int i) {
     return "Key_" + std::to_string(i);

@@ -81,7 +81,7 @@ void WebGame::forwardHaptics() {
 }
 
 bool WebGame::wantsScreenAwake() const {
-    if (!host_.booted() || hasQuit() || paused_) return false;
+    if (!host_.booted() || hasQuit() || host_.engine().application().isPaused()) return false;
     const ReferenceManager* registry = ReferenceManager::instance.get();
     const auto* holdArea = registry ? registry->_mainControlEventListner.get() : nullptr;
     return holdArea && holdArea->gameObject().activeInHierarchy();
@@ -134,7 +134,6 @@ void WebGame::setPaused(bool paused) {
     // The engine cancels the pointers it holds; the mapping must forget them too, or the next
     // press of a finger it still thinks is down would be dropped.
     if (paused) input_->cancelAll();
-    paused_ = paused;
     host_.engine().setApplicationPaused(paused);
 }
 

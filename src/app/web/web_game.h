@@ -116,7 +116,6 @@ private:
     std::vector<float> audio_;
     size_t addressesSeen_ = 0;
     size_t hapticsSeen_ = 0;
-    bool paused_ = false;
     WindowFit fit_;
 };
 

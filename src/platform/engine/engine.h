@@ -120,6 +120,7 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Application& application() { return application_; }
+    const Application& application() const { return application_; }
     Tweens& tweens() { return tweens_; }
     Scenes& scenes() { return scenes_; }
     Random& random() { return random_; }
