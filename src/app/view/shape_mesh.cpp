@@ -131,6 +131,7 @@ const ShapeMesh& ShapeMeshes::of(Shape shape) const {
         case Shape::Quad:
             return quad_;
         case Shape::None:
+        case Shape::Mesh:
             break;
     }
     return none_;
