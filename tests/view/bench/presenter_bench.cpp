@@ -1,5 +1,5 @@
 // What the presentation layer costs a front end each frame while riding the largest level:
-// turning the live scene into a draw list, and mixing a frame's worth of sound.
+// turning the live scene into its frame description, and mixing a frame's worth of sound.
 
 #include <benchmark/benchmark.h>
 
@@ -64,13 +64,15 @@ void BM_PresentRidingFrame(benchmark::State& state) {
         return;
     }
     Presenter presenter;
+    WorldFrame world;
     DrawList list;
     const WindowFit fit = WindowFit::forWindow(390, 844);
     for (auto _ : state) {
-        presenter.present(game.host->engine(), fit, list);
+        presenter.present(game.host->engine(), fit, world, list);
+        benchmark::DoNotOptimize(world.meshes.data());
         benchmark::DoNotOptimize(list.commands().data());
     }
-    state.counters["polygons"] = static_cast<double>(presenter.worldPolygons());
+    state.counters["meshes"] = static_cast<double>(presenter.worldMeshes());
     state.counters["commands"] = static_cast<double>(list.commands().size());
 }
 BENCHMARK(BM_PresentRidingFrame)->Unit(benchmark::kMicrosecond);
