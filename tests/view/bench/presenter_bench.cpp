@@ -39,8 +39,13 @@ struct RidingGame {
         UiDriver ui(host->engine());
         run(5);
         ui.press("TapToStart");
-        run(1);
-        ready = ui.pointerDown(app::kHoldAreaName).ok;
+        run(0.1);
+        ui.press("Skip");  // the bonus skin's offer, before some levels
+        // The level may open with a short scene of its own before the hold area takes a finger.
+        for (int second = 0; second < 20 && !ready; ++second) {
+            run(1);
+            ready = ui.pointerDown(app::kHoldAreaName).ok;
+        }
         run(6);
     }
     void frame() {
@@ -76,6 +81,26 @@ void BM_PresentRidingFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(list.commands().size());
 }
 BENCHMARK(BM_PresentRidingFrame)->Unit(benchmark::kMicrosecond);
+
+// Describing the world alone, its contact shadows found through the surface grid (1) or by
+// every caster trying every surface (0, the baseline).
+void BM_DescribeRidingWorld(benchmark::State& state) {
+    RidingGame game;
+    if (!game.ready) {
+        state.SkipWithError("could not start riding");
+        return;
+    }
+    WorldFrameBuilder builder;
+    builder.bucketSurfaces = state.range(0) != 0;
+    WorldFrame world;
+    for (auto _ : state) {
+        builder.build(game.host->engine(), world);
+        benchmark::DoNotOptimize(world.shadows.data());
+    }
+    state.counters["meshes"] = static_cast<double>(world.meshes.size());
+    state.counters["shadows"] = static_cast<double>(world.shadows.size());
+}
+BENCHMARK(BM_DescribeRidingWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MixSixtiethOfASecond(benchmark::State& state) {
     RidingGame game;
