@@ -1,5 +1,7 @@
 #include "scenes/hazard_warning.h"
 
+#include <cctype>
+
 #include "run/hazard_warning_mark.h"
 #include "scenes/content/route_approaches.h"
 #include "scenes/level_frame.h"
@@ -15,6 +17,13 @@ constexpr Colour kWarningColour{1.0f, 0.42f, 0.08f, 1};
 constexpr Vec3 kBarSize{0.34f, 1.0f, 0.34f};
 constexpr float kDotSize = 0.38f;
 
+// "Traffic3" gives "TrafficWarning3" (and "TrafficWarningBar3"), as the scene names count.
+std::string signName(const std::string& mover, const std::string& part) {
+    size_t digits = mover.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(mover[digits - 1]))) --digits;
+    return mover.substr(0, digits) + "Warning" + part + mover.substr(digits);
+}
+
 }  // namespace
 
 void addHazardWarning(const LevelFrame& frame, GameObject& mover, const content::PathGeometry& path,
@@ -26,13 +35,13 @@ void addHazardWarning(const LevelFrame& frame, GameObject& mover, const content:
     if (meetings.empty()) return;
 
     Engine& engine = frame.engine();
-    GameObject& sign = localPiece(engine, mover.transform(), mover.name() + "Warning",
+    GameObject& sign = localPiece(engine, mover.transform(), signName(mover.name(), ""),
                                   Visual{Shape::None, Vec3::zero(), {}, "warning"}, signAt);
-    localPiece(engine, sign.transform(), mover.name() + "WarningBar",
+    localPiece(engine, sign.transform(), signName(mover.name(), "Bar"),
                Visual{Shape::Capsule, kBarSize, kWarningColour, "warning mark"},
                {0, kDotSize + 0.25f + kBarSize.y / 2, 0});
     localPiece(
-        engine, sign.transform(), mover.name() + "WarningDot",
+        engine, sign.transform(), signName(mover.name(), "Dot"),
         Visual{Shape::Sphere, {kDotSize, kDotSize, kDotSize}, kWarningColour, "warning mark"},
         {0, kDotSize / 2, 0});
     HazardWarningMark& mark = mover.addComponent<HazardWarningMark>();

@@ -57,8 +57,8 @@ TEST_F(HazardWarningSceneTest, TheJunctionCarIsMarkedWhileItHeadsForTheRoadAndDr
     start();
     play("wait-until TapToStart 20\npress TapToStart\nhold\n");
     GameObject* car = inLevel2("Traffic1");
-    GameObject* sign = inLevel2("Traffic1Warning");
-    GameObject* dot = inLevel2("Traffic1WarningDot");
+    GameObject* sign = inLevel2("TrafficWarning1");
+    GameObject* dot = inLevel2("TrafficWarningDot1");
     ASSERT_TRUE(car && sign && dot);
     EXPECT_FALSE(sign->activeSelf()) << "nothing to warn of before the car runs";
 
