@@ -215,16 +215,9 @@ void ridingShots(Gallery& g) {
 }  // namespace
 
 int runScreenGallery(const DesktopOptions& options) {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::optional<content::Content> content = loadGameContent(options.contentFolder, std::cerr);
-    if (!content) return kFailed;
     SdlLibrary sdl;
-    std::string why;
-    if (!sdl.start(why)) {
-        std::cerr << "gallery: " << why << "\n";
-        return kFailed;
-    }
+    std::optional<content::Content> content = startHeadless(options.contentFolder, sdl, "gallery");
+    if (!content) return kFailed;
     Gallery gallery(*content, options);
     menuScreens(gallery);
     tutorialScreens(gallery);

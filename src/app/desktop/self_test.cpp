@@ -446,17 +446,11 @@ std::vector<int> levelsWithTraffic(const content::Content& content) {
 }  // namespace
 
 int runSelfTest(const DesktopOptions& options) {
-    // Headless unless the caller chose a video driver; no sound card is needed either.
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::optional<content::Content> content = loadGameContent(options.contentFolder, std::cerr);
-    if (!content) return kFailed;
     SdlLibrary sdl;
+    std::optional<content::Content> content =
+        startHeadless(options.contentFolder, sdl, "self-test");
+    if (!content) return kFailed;
     std::string why;
-    if (!sdl.start(why)) {
-        std::cerr << "self-test: " << why << "\n";
-        return kFailed;
-    }
     Report report;
     SelfTest test(options, report);
     std::set<std::string> panels;
