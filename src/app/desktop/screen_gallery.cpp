@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -9,12 +11,14 @@
 #include "app/desktop/scripted_run.h"
 #include "app/runner/session.h"
 #include "app/view/camera_projection.h"
-#include "data/reference_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/paths/spline_follower.h"
 #include "platform/sdk/ad_stage.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/camera.h"
 #include "run/hazard_warning_mark.h"
+#include "run/player_controller.h"
+#include "scenes/content/route_hazards.h"
 
 namespace bc::desktop {
 
@@ -168,16 +172,56 @@ void tutorialScreens(Gallery& g) {
     }
 }
 
-// Level 2 held all the way: the rating panel (as the end of this level opens it; the level's
-// traffic would stop a rider who never lets go) and the crash that fails it.
-void levelTwoScreens(Gallery& g) {
+// How far the rider has ridden along its route.
+float ridden(ScriptedRun& run) {
+    const auto* rider = run.engine().findObjectOfType<PlayerController>(true);
+    return rider && rider->splineFollowAScript ? rider->splineFollowAScript->distance() : 0;
+}
+
+// Rides level `level` from the gameplay screen as a careful player does: holds, lets go short
+// of each crossing a holding rider would meet, waits until it is clear, and rides on, until
+// `done` (at most `seconds`).
+bool rideAroundTraffic(ScriptedRun& run, const content::LevelLayout& level, float speed,
+                       const std::function<bool()>& done, double seconds) {
+    const double end = run.gameSeconds() + seconds;
+    auto left = [&] { return std::max(0.0, end - run.gameSeconds()); };
+    for (const content::Hazard& h : content::findHazards(level, speed)) {
+        if (!h.triggerAt || !h.hitsHoldingRider) continue;
+        run.holdFinger(app::kHoldAreaName);
+        if (run.runUntil([&] { return done() || ridden(run) >= *h.triggerAt; }, left()) && done())
+            return true;
+        const double switchedOn = run.gameSeconds();
+        if (run.runUntil([&] { return done() || ridden(run) >= h.routeAt - 15; }, left()) && done())
+            return true;
+        run.liftFinger();
+        const double waited = run.gameSeconds() - switchedOn;
+        double clear = waited;
+        for (const content::TimeWindow& w : h.blocked) {
+            if (w.until > waited) {
+                clear = w.until + 0.3;
+                break;
+            }
+        }
+        run.runUntil([&] { return run.gameSeconds() >= switchedOn + clear; }, left());
+    }
+    run.holdFinger(app::kHoldAreaName);
+    const bool reached = run.runUntil(done, left());
+    run.liftFinger();
+    return reached;
+}
+
+// Level 2: ridden with care to its finish, where the rating panel comes up; then held all the
+// way into the junction car, which fails it.
+void levelTwoScreens(Gallery& g, const content::Content& content) {
     if (auto run = g.fresh(1); run && g.startRiding(*run)) {
-        run->runFor(1.0);
-        const ReferenceManager* registry = ReferenceManager::instance.get();
-        if (registry && registry->rateUsPanel) {
-            registry->rateUsPanel->setActive(true);
+        const bool rated = rideAroundTraffic(
+            *run, content.levels[1], content.levelTable.rider.maxSpeed,
+            [&] { return run->shows("rateUsPanel"); }, 120);
+        if (rated) {
             run->runFor(0.6);
             g.shot(*run, "screen-rate-us");
+        } else {
+            g.open(*run, "rateUsPanel", "rateUsPanel");  // says it never came
         }
     }
     if (auto run = g.fresh(1); run && g.startRiding(*run)) {
@@ -221,7 +265,7 @@ int runScreenGallery(const DesktopOptions& options) {
     Gallery gallery(*content, options);
     menuScreens(gallery);
     tutorialScreens(gallery);
-    levelTwoScreens(gallery);
+    levelTwoScreens(gallery, *content);
     ridingShots(gallery);
     std::cout << (gallery.failed() ? "gallery: FAILED\n" : "gallery: done\n");
     return gallery.failed() ? kFailed : kDone;
