@@ -1,0 +1,34 @@
+// Faces: buttons, tabs, cards and tracks are the element's own rounded shape in its colour;
+// a few carry a mark of what they are for.
+
+#include <algorithm>
+
+#include "app/view/pictures/picture_palette.h"
+#include "app/view/pictures/picture_table.h"
+
+namespace bc::pictures {
+
+namespace {
+
+using namespace ink;
+
+// A pack sold for a video: the play mark in its corner.
+void videoCorner(PicturePen& pen, const PictureContext&) {
+    const UiRect& b = pen.box();
+    const float side = std::min(b.width, b.height) * 0.3f;
+    const UiRect corner{b.right() - side - 4, b.y + 4, side, side};
+    drawPicture(pen.list(), "video", corner, 0, {1, 1, 1, pen.ink(kWhite).a});
+}
+
+}  // namespace
+
+void addFacePictures(PictureTable& table) {
+    for (const char* name : {"button", "slider", "tab_on", "tab_off", "tab-selected",
+                             "item-selected", "pack-in-use", "pack-owned", "hint", "level_locked",
+                             "level_selected", "level_done", "panel"}) {
+        table.addFace(name);
+    }
+    table.addFace("pack-video", videoCorner);
+}
+
+}  // namespace bc::pictures
