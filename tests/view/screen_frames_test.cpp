@@ -177,5 +177,19 @@ TEST_F(ScreenFramesTest, EveryScreenShowsPicturesAndTextsThatStayApartAndOnTheSc
     }
 }
 
+// The settings card's own close control does what the top bar's settings button does, so the
+// two never disagree about whether the card is open.
+TEST_F(ScreenFramesTest, TheSettingsCardClosesFromItsOwnCloseControl) {
+    start();
+    play("ads finish\nwait-until TapToStart 20\npress settingsBtn\nframes 2\n");
+    ASSERT_NE(session->engine().find("settings"), nullptr);
+    play("press CloseSettings\nframes 2\n");
+    EXPECT_EQ(session->engine().find("settings"), nullptr);
+    play("press settingsBtn\nframes 2\n");
+    EXPECT_NE(session->engine().find("settings"), nullptr) << "one press opens it again";
+    play("press settingsBtn\nframes 2\n");
+    EXPECT_EQ(session->engine().find("settings"), nullptr);
+}
+
 }  // namespace
 }  // namespace bc::app::test

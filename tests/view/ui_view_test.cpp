@@ -208,8 +208,8 @@ TEST(UiViewTest, SpritesAreDrawnAsPicturesNeverAsTheirNames) {
 // The win panel's meter: four coloured bands labelled with their multipliers, and a needle
 // that turns about its foot, so its tip points into the band the game reads.
 TEST(UiViewTest, TheRewardMeterShowsColouredLabelledBandsAndATurningNeedle) {
-    const DrawList bands = drawn(screenOf({image("Bands", 1, {35, 400, 320, 160}, {1, 1, 1, 1},
-                                                 "reward-meter-bands")}));
+    const DrawList bands = drawn(
+        screenOf({image("Bands", 1, {35, 400, 320, 160}, {1, 1, 1, 1}, "reward-meter-bands")}));
     EXPECT_EQ(bands.texts(), (std::vector<std::string>{"x2", "x3", "x4", "x5"}));
     std::vector<Colour> colours;
     for (const DrawCommand& c : bands.commands()) {

@@ -91,6 +91,14 @@ void addRadialFill(DrawList& list, const UiRect& r, float fill, Colour colour) {
 
 void drawFilled(DrawList& list, const UiRect& r, const DescribedImage& image, Colour colour) {
     const float fill = clamp01(image.fillAmount);
+    // A picture fills up as itself: only its share shows.
+    if (!image.sprite.empty() && image.fillMethod != FillMethod::Radial360) {
+        const UiRect share =
+            image.fillMethod == FillMethod::Horizontal
+                ? UiRect{r.x, r.y, r.width * fill, r.height}
+                : UiRect{r.x, r.bottom() - r.height * fill, r.width, r.height * fill};
+        if (fill <= 0 || pictures::drawPictureClipped(list, image.sprite, r, share, colour)) return;
+    }
     // A bar's ends are round, whatever share of it shows.
     const float radius = std::min(r.width, r.height) * 0.3f;
     switch (image.fillMethod) {

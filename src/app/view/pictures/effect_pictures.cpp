@@ -19,7 +19,7 @@ void rays(PicturePen& pen, const PictureContext& c, int count) {
         const float a = 360.0f * static_cast<float>(i) / static_cast<float>(count);
         const Vec2 ray[3] = {centre, onCircle(centre, reach, a - half),
                              onCircle(centre, reach, a + half)};
-        pen.list().addPolygon(ray, pen.ink(solid(c.tint)));
+        pen.addPolygon(ray, pen.ink(solid(c.tint)));
     }
 }
 
@@ -43,8 +43,8 @@ void glow(PicturePen& pen, const PictureContext& c) {
 void upgradeBurst(PicturePen& pen, const PictureContext& c) {
     const Colour base = solid(c.tint);
     pen.fill({base.r, base.g, base.b, 0.35f}, 0.1f);
-    const Vec2 sparks[] = {{0.2f, 0.2f}, {0.8f, 0.25f}, {0.5f, 0.5f}, {0.25f, 0.75f},
-                           {0.75f, 0.8f}};
+    const Vec2 sparks[] = {
+        {0.2f, 0.2f}, {0.8f, 0.25f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0.75f, 0.8f}};
     for (Vec2 s : sparks) pen.star(s.x, s.y, 0.12f, 0.04f, kWhite);
 }
 
@@ -56,8 +56,8 @@ void confetti(PicturePen& pen, const PictureContext& c) {
         const float u = static_cast<float>((i * 37) % 100) / 100.0f;
         const float v = static_cast<float>((i * 61 + 13) % 100) / 100.0f;
         const Colour piece = pick(colours, i);
-        pen.list().addRect({b.x + u * b.width, b.y + v * b.height, 6, 10},
-                           pen.ink({piece.r, piece.g, piece.b, c.tint.a > 0 ? 1.0f : 0.0f}), 1);
+        pen.addRect({b.x + u * b.width, b.y + v * b.height, 6, 10},
+                    pen.ink({piece.r, piece.g, piece.b, c.tint.a > 0 ? 1.0f : 0.0f}), 1);
     }
 }
 
@@ -65,11 +65,10 @@ void outline(PicturePen& pen, const PictureContext& c) {
     const UiRect& b = pen.box();
     const float edge = 3;
     const Colour line = pen.ink(solid(c.tint));
-    DrawList& list = pen.list();
-    list.addRect({b.x, b.y, b.width, edge}, line);
-    list.addRect({b.x, b.bottom() - edge, b.width, edge}, line);
-    list.addRect({b.x, b.y, edge, b.height}, line);
-    list.addRect({b.right() - edge, b.y, edge, b.height}, line);
+    pen.addRect({b.x, b.y, b.width, edge}, line);
+    pen.addRect({b.x, b.bottom() - edge, b.width, edge}, line);
+    pen.addRect({b.x, b.y, edge, b.height}, line);
+    pen.addRect({b.right() - edge, b.y, edge, b.height}, line);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ void videoCorner(PicturePen& pen, const PictureContext&) {
 }  // namespace
 
 void addFacePictures(PictureTable& table) {
-    for (const char* name : {"button", "slider", "tab_on", "tab_off", "tab-selected",
-                             "item-selected", "pack-in-use", "pack-owned", "hint", "level_locked",
-                             "level_selected", "level_done", "panel"}) {
+    for (const char* name :
+         {"button", "slider", "tab_on", "tab_off", "tab-selected", "item-selected", "pack-in-use",
+          "pack-owned", "hint", "level_locked", "level_selected", "level_done", "panel"}) {
         table.addFace(name);
     }
     table.addFace("pack-video", videoCorner);

@@ -67,6 +67,11 @@ void tick(PicturePen& pen, const PictureContext&) {
     pen.line({0.40f, 0.70f}, {0.76f, 0.32f}, 0.13f, kWhite);
 }
 
+void close(PicturePen& pen, const PictureContext& c) {
+    pen.line({0.2f, 0.2f}, {0.8f, 0.8f}, 0.16f, solid(c.tint));
+    pen.line({0.8f, 0.2f}, {0.2f, 0.8f}, 0.16f, solid(c.tint));
+}
+
 void crosshair(PicturePen& pen, const PictureContext& c) {
     const Colour line = solid(c.tint);
     pen.arc(0.5f, 0.5f, 0.36f, 0.42f, 0, 360, line);
@@ -85,11 +90,10 @@ void hurt(PicturePen& pen, const PictureContext& c) {
     const UiRect& b = pen.box();
     const float edge = std::min(b.width, b.height) * 0.12f;
     const Colour glow = pen.ink(c.tint);
-    DrawList& list = pen.list();
-    list.addRect({b.x, b.y, b.width, edge}, glow);
-    list.addRect({b.x, b.bottom() - edge, b.width, edge}, glow);
-    list.addRect({b.x, b.y + edge, edge, b.height - 2 * edge}, glow);
-    list.addRect({b.right() - edge, b.y + edge, edge, b.height - 2 * edge}, glow);
+    pen.addRect({b.x, b.y, b.width, edge}, glow);
+    pen.addRect({b.x, b.bottom() - edge, b.width, edge}, glow);
+    pen.addRect({b.x, b.y + edge, edge, b.height - 2 * edge}, glow);
+    pen.addRect({b.right() - edge, b.y + edge, edge, b.height - 2 * edge}, glow);
 }
 
 void riderBadge(PicturePen& pen, const PictureContext&) {
@@ -117,6 +121,7 @@ void addIconPictures(PictureTable& table) {
     table.add("star", star);
     table.add("star-empty", emptyStar);
     table.add("tick", tick);
+    table.add("close", close);
     table.add("crosshair", crosshair);
     table.add("crosshair-dot", dot);
     table.add("hurt", hurt);

@@ -42,9 +42,9 @@ void meterBands(PicturePen& pen, const PictureContext&) {
         pen.arcAt(pivot, radius * 0.34f, radius * 0.96f, band.from, band.to, band.colour);
         const Vec2 mid = onCircle(pivot, radius * 0.70f, (band.from + band.to) / 2);
         const float size = std::clamp(radius * 0.16f, 12.0f, 22.0f);
-        pen.list().addText("x" + std::to_string(band.multiplier),
-                           {mid.x - size * 1.2f, mid.y - size * 0.6f, size * 2.4f, size * 1.2f},
-                           size, pen.ink(kWhite), TextAlign::Centre);
+        pen.addText("x" + std::to_string(band.multiplier),
+                    {mid.x - size * 1.2f, mid.y - size * 0.6f, size * 2.4f, size * 1.2f}, size,
+                    pen.ink(kWhite));
     }
 }
 
@@ -59,9 +59,9 @@ void meterNeedle(PicturePen& pen, const PictureContext& c) {
     const Vec2 outline[3] = {onCircle(pivot, length + 3, c.rotation),
                              onCircle(pivot, half + 2, c.rotation + 90),
                              onCircle(pivot, half + 2, c.rotation - 90)};
-    pen.list().addPolygon(outline, pen.ink(kInk));
+    pen.addPolygon(outline, pen.ink(kInk));
     const Vec2 needle[3] = {tip, left, right};
-    pen.list().addPolygon(needle, pen.ink(kWhite));
+    pen.addPolygon(needle, pen.ink(kWhite));
     pen.circleAt(pivot, half * 2.2f, kInk, 16);
     pen.circleAt(pivot, half * 1.4f, kGold, 16);
 }

@@ -32,8 +32,9 @@ inline constexpr Colour kHair[] = {{0.20f, 0.14f, 0.10f, 1},
                                    {0.95f, 0.80f, 0.40f, 1},
                                    {0.10f, 0.10f, 0.12f, 1},
                                    {0.75f, 0.30f, 0.15f, 1}};
-inline constexpr Colour kCloth[] = {kRed, kBlue, kGreen, kPurple, kOrange, {0.20f, 0.70f, 0.75f, 1},
-                                    {0.95f, 0.45f, 0.65f, 1}, kSteelDeep};
+inline constexpr Colour kCloth[] = {
+    kRed,      kBlue, kGreen, kPurple, kOrange, {0.20f, 0.70f, 0.75f, 1}, {0.95f, 0.45f, 0.65f, 1},
+    kSteelDeep};
 
 // The image's own colour at full strength: the pen fades it by the image's alpha once.
 constexpr Colour solid(Colour c) {

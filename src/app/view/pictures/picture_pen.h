@@ -18,6 +18,19 @@ public:
     const UiRect& box() const { return box_; }
     const UiRect& square() const { return square_; }
     DrawList& list() { return list_; }
+    // Commands in screen points with their final colours, cut to the clip when one is set.
+    void addRect(UiRect r, Colour c, float radius = 0);
+    void addPolygon(std::span<const Vec2> points, Colour c);
+    void addText(std::string words, UiRect box, float fontSize, Colour c);
+
+    // Only the part of the picture inside `clip` is drawn (a bar's or a meter's filled share).
+    void clipTo(UiRect clip) {
+        clip_ = clip;
+        hasClip_ = true;
+    }
+    // Pictures of people and things take the image's colour as a shade over their own, so a
+    // dimmed image shows a dimmed picture.
+    void shadeBy(Colour shade) { shade_ = shade; }
     Vec2 at(float u, float v) const;
     float size(float u) const { return u * square_.width; }
 
@@ -44,6 +57,9 @@ public:
 
 private:
     DrawList& list_;
+    UiRect clip_;
+    bool hasClip_ = false;
+    Colour shade_{1, 1, 1, 1};
     UiRect box_;
     UiRect square_;
     float alpha_;

@@ -53,4 +53,15 @@ bool drawPicture(DrawList& list, std::string_view sprite, const UiRect& box, flo
     return true;
 }
 
+bool drawPictureClipped(DrawList& list, std::string_view sprite, const UiRect& box,
+                        const UiRect& clip, Colour tint) {
+    PictureContext context{0, tint, 0};
+    const Picture* picture = findPicture(sprite, &context.variant);
+    if (!picture || picture->face || !picture->draw) return false;
+    PicturePen pen(list, box, tint.a);
+    pen.clipTo(clip);
+    picture->draw(pen, context);
+    return true;
+}
+
 }  // namespace bc::pictures

@@ -32,5 +32,8 @@ const Picture* findPicture(std::string_view sprite, int* variant = nullptr);
 // A face's own shape is left out when the caller has drawn it already (`withFace` false).
 bool drawPicture(DrawList& list, std::string_view sprite, const UiRect& box, float rotation,
                  Colour tint, bool withFace = true);
+// The same, only the part inside `clip` (a filled image's share).
+bool drawPictureClipped(DrawList& list, std::string_view sprite, const UiRect& box,
+                        const UiRect& clip, Colour tint);
 
 }  // namespace bc::pictures

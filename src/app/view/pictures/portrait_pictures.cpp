@@ -36,11 +36,13 @@ void face(PicturePen& pen, const Look& look) {
 }
 
 void shopkeeperMale(PicturePen& pen, const PictureContext& c) {
+    pen.shadeBy(solid(c.tint));
     face(pen, {pick(kSkins, c.variant + 1), pick(kHair, c.variant * 2), pick(kCloth, c.variant),
                false, c.variant % 2 == 0});
 }
 
 void shopkeeperFemale(PicturePen& pen, const PictureContext& c) {
+    pen.shadeBy(solid(c.tint));
     face(pen, {pick(kSkins, c.variant), pick(kHair, c.variant + 1), pick(kCloth, c.variant + 3),
                true, false});
 }
@@ -52,11 +54,12 @@ void bike(PicturePen& pen, Colour frame) {
     pen.line({0.46f, 0.40f}, {0.76f, 0.66f}, 0.08f, frame);
     pen.line({0.40f, 0.66f}, {0.68f, 0.40f}, 0.08f, frame);
     pen.line({0.40f, 0.66f}, {0.24f, 0.66f}, 0.06f, frame);
-    pen.rect(0.36f, 0.32f, 0.18f, 0.06f, kInk, 0.03f);  // the saddle
+    pen.rect(0.36f, 0.32f, 0.18f, 0.06f, kInk, 0.03f);    // the saddle
     pen.rect(0.64f, 0.30f, 0.14f, 0.06f, kSteel, 0.03f);  // the bars
 }
 
 void shopItem(PicturePen& pen, const PictureContext& c) {
+    pen.shadeBy(solid(c.tint));
     if (c.variant >= kRiderOutfits) {
         bike(pen, pick(kCloth, c.variant - kRiderOutfits));
         return;
@@ -65,7 +68,8 @@ void shopItem(PicturePen& pen, const PictureContext& c) {
                c.variant % 3 == 1, c.variant % 3 != 1});
 }
 
-void spooder(PicturePen& pen, const PictureContext&) {
+void spooder(PicturePen& pen, const PictureContext& c) {
+    pen.shadeBy(solid(c.tint));
     pen.circle(0.5f, 0.5f, 0.46f, kRed);
     pen.line({0.5f, 0.06f}, {0.5f, 0.94f}, 0.02f, kInk);
     pen.line({0.06f, 0.5f}, {0.94f, 0.5f}, 0.02f, kInk);
@@ -77,7 +81,8 @@ void spooder(PicturePen& pen, const PictureContext&) {
     pen.polygon(rightEye, kWhite);
 }
 
-void trophy(PicturePen& pen, const PictureContext&) {
+void trophy(PicturePen& pen, const PictureContext& c) {
+    pen.shadeBy(solid(c.tint));
     pen.arc(0.5f, 0.26f, 0, 0.30f, -90, -270, kGold);
     pen.arc(0.22f, 0.36f, 0.06f, 0.12f, 0, 360, kGoldDeep);
     pen.arc(0.78f, 0.36f, 0.06f, 0.12f, 0, 360, kGoldDeep);
