@@ -22,6 +22,8 @@ struct ScreenCase {
     int levelIndex;      // the stored level to start on, or -1 for a fresh profile
     std::string script;  // from the splash scene to the screen
     const char* shows;   // an object that is active exactly while the screen is up
+    // Rides on after the script, revived by a video after every crash, until `shows` is up.
+    bool reviveUntilShown = false;
 };
 
 const std::vector<ScreenCase>& cases() {
@@ -51,6 +53,7 @@ const std::vector<ScreenCase>& cases() {
          "parcelScreen"},
         {"shooting", 4, ride + "wait-until ShootingScreen 60\nrelease\nframes 2\n",
          "ShootingScreen"},
+        {"rate-us", 1, ride, "rateUsPanel", true},
         {"consent", -1,
          menu + "press settingsBtn\nframes 2\npress LoadUmpScene\nwait-until ConsentCanvas 10\n"
                 "wait 1\n",
@@ -114,6 +117,14 @@ protected:
         }
         start();
         play(c.script);
+        for (int crash = 0; c.reviveUntilShown && crash < 10; ++crash) {
+            Engine& engine = session->engine();
+            ASSERT_TRUE(session->driver().runUntil(
+                [&] { return engine.find("GameFailPanel") || engine.find(c.shows); }, 120, 60));
+            if (engine.find(c.shows)) break;
+            play("release\nwait 1\npress ReviveButton\nwait 1\nhold\n");
+        }
+        if (c.reviveUntilShown) play("release\nwait 1\n");
         ASSERT_NE(session->engine().find(c.shows), nullptr) << c.shows << " is on the screen";
     }
 
