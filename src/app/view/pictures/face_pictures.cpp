@@ -20,6 +20,16 @@ void videoCorner(PicturePen& pen, const PictureContext&) {
     drawPicture(pen.list(), "video", corner, 0, {1, 1, 1, pen.ink(kWhite).a});
 }
 
+// Tabs: the open one underlined, the others in its shadow.
+void tabOn(PicturePen& pen, const PictureContext&) {
+    const UiRect& b = pen.box();
+    pen.addRect({b.x + b.width * 0.2f, b.bottom() - 9, b.width * 0.6f, 4}, pen.ink(kWhite), 2);
+}
+
+void tabOff(PicturePen& pen, const PictureContext&) {
+    pen.fill({0, 0, 0, 0.4f}, 0.3f);
+}
+
 }  // namespace
 
 void addFacePictures(PictureTable& table) {
@@ -29,6 +39,8 @@ void addFacePictures(PictureTable& table) {
         table.addFace(name);
     }
     table.addFace("pack-video", videoCorner);
+    table.addFace("tab_on", tabOn);
+    table.addFace("tab_off", tabOff);
 }
 
 }  // namespace bc::pictures
