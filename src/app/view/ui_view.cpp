@@ -127,9 +127,9 @@ void drawImage(DrawList& list, const DescribedElement& e, const DescribedImage& 
     }
     const pictures::Picture* picture =
         image.sprite.empty() ? nullptr : pictures::findPicture(image.sprite);
-    // A picture of its own (an icon, a portrait, a meter) draws itself; anything else is the
-    // element's face in its colour, so a sprite never shows as its name.
-    if (picture && !picture->face && !e.button) {
+    // A picture of its own (an icon, a portrait, a meter, a star to tap) draws itself; anything
+    // else is the element's face in its colour, so a sprite never shows as its name.
+    if (picture && !picture->face) {
         pictures::drawPicture(list, image.sprite, r, e.rotation, colour);
         return;
     }
