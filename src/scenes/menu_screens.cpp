@@ -216,11 +216,11 @@ TopBar buildTopBar(UiBuilder& ui, Transform& canvas, MainMenuManager& manager,
         ->fontSize = 20;
     ui.markAsVideo(reward);
     bind(reward, manager, [coins](MainMenuManager& m) { m.WatchMultipleVideosForCoins(coins); });
-    ui.image(at, "cashIcon", "cash", palette::kText, kCentre, {56, 0}, {30, 30});
-    manager.cashText = ui.label(at, "cashText", "", kCentre, {100, 0}, {56, 40}, 22);
+    ui.image(at, "cashIcon", "cash", palette::kText, kCentre, {60, 0}, {30, 30});
+    manager.cashText = ui.label(at, "cashText", "", kCentre, {103, 0}, {54, 40}, 22);
     // Where the exchange's coins land: a box of its own round the cash label, so the arrival
     // pulse moves the label and not the whole bar.
-    GameObject& cashPulse = ui.box(at, "cashPulse", kCentre, {100, 0}, {56, 40});
+    GameObject& cashPulse = ui.box(at, "cashPulse", kCentre, {103, 0}, {54, 40});
     GameObject& coinTarget =
         ui.box(cashPulse.transform(), "cashCoinTarget", kCentre, {0, 0}, {1, 1});
 
