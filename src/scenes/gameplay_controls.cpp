@@ -27,6 +27,7 @@ Ref<PausePanel> buildGameplayControls(UiBuilder& ui, Transform& canvas, Transfor
     });
     Button& skip =
         ui.button(gameplayScreen, "ClickOnSkipLevel", "Skip", kTopLeft, {55, 190}, {90, 44});
+    ui.markAsVideo(skip);
     skip.onClick.addListener(skip, [] {
         if (GamePlayManager::Instance) GamePlayManager::Instance->ClickOnSkipLevel();
     });
