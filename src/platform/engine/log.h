@@ -83,14 +83,18 @@ bool appendPart(std::string& out, const T& part) {
                          std::is_same_v<Part, unsigned char>) {
         out += static_cast<char>(part);
     } else if constexpr (std::is_integral_v<Part>) {
-        char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, part);
-        out.append(digits, written.ptr);
+        // Written in place at the end: copying from a local buffer trips a false alarm of
+        // the optimiser's overlap check.
+        const size_t at = out.size();
+        out.resize(at + 24);
+        const auto written = std::to_chars(out.data() + at, out.data() + out.size(), part);
+        out.resize(static_cast<size_t>(written.ptr - out.data()));
     } else if constexpr (std::is_same_v<Part, float> || std::is_same_v<Part, double>) {
         // A stream's default format: six significant digits, like printf's %g.
-        char digits[32];
-        const int n = std::snprintf(digits, sizeof digits, "%g", static_cast<double>(part));
-        if (n > 0) out.append(digits, static_cast<size_t>(n));
+        const size_t at = out.size();
+        out.resize(at + 32);
+        const int n = std::snprintf(out.data() + at, 32, "%g", static_cast<double>(part));
+        out.resize(at + static_cast<size_t>(n > 0 && n < 32 ? n : 0));
     } else {
         std::ostringstream stream;
         stream << part;

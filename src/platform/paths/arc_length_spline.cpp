@@ -25,6 +25,7 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
     segments_.clear();
     samples_.clear();
     length_ = 0;
+    longestChord_ = 0;
     closed_ = closed;
 
     std::vector<Vec3> pts;
@@ -73,7 +74,11 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
     double total = 0;  // summed in double: long routes add up thousands of short pieces
     auto addSample = [&](unsigned segment, float u) {
         const Vec3 position = evaluate(segments_[segment], u);
-        if (!samples_.empty()) total += distance(position, samples_.back().position);
+        if (!samples_.empty()) {
+            const float chord = distance(position, samples_.back().position);
+            total += chord;
+            longestChord_ = std::max(longestChord_, chord);
+        }
         samples_.push_back({static_cast<float>(total), u, segment, position});
     };
     for (size_t s = 0; s < segments_.size(); ++s) {
@@ -229,6 +234,34 @@ float ArcLengthSpline::closestDistance(Vec3 point) const {
         scanSpan(s, point, best, bestAlong);
     }
     return bestAlong;
+}
+
+float ArcLengthSpline::groundDistanceToSamples(Vec3 point, float reach) const {
+    if (!usable() || !finite(point)) return reach;
+    auto ground = [](Vec3 a, Vec3 b) {
+        const float dx = a.x - b.x, dz = a.z - b.z;
+        return dx * dx + dz * dz;
+    };
+    // Seen from above, a span's bounding sphere covers a disc of the same radius that holds
+    // every one of its samples, so a disc farther than `reach` rules the whole span out.
+    float best = reach * reach;
+    for (size_t span = 0; span < segments_.size(); ++span) {
+        const Segment& seg = segments_[span];
+        const float gap = std::sqrt(ground(point, seg.boundsCentre)) - seg.boundsRadius;
+        if (gap > 0 && gap * gap >= best) continue;
+        const size_t last = lastSampleOf(span);
+        for (size_t k = seg.firstSample; k < last; ++k) {
+            const Vec3 a = samples_[k].position, b = samples_[k + 1].position;
+            const float abx = b.x - a.x, abz = b.z - a.z;
+            const float abLength = abx * abx + abz * abz;
+            const float t =
+                abLength > 0 ? clamp01(((point.x - a.x) * abx + (point.z - a.z) * abz) / abLength)
+                             : 0.0f;
+            const Vec3 on{a.x + abx * t, 0, a.z + abz * t};
+            best = std::min(best, ground(point, on));
+        }
+    }
+    return std::min(reach, std::sqrt(best));
 }
 
 }  // namespace bc

@@ -49,6 +49,14 @@ public:
     CurvePoint pointAt(float distance) const;
     // Distance along the curve of the curve point nearest to `point`.
     float closestDistance(Vec3 point) const;
+    // The ground distance (heights ignored) from `point` to the nearest chord between two
+    // samples, when that is less than `reach`; otherwise `reach`. Spans whose bounds stay
+    // beyond `reach` are skipped unread, which makes "is anything of the curve near here?"
+    // cheap where the answer is no.
+    float groundDistanceToSamples(Vec3 point, float reach) const;
+    // The longest chord between two neighbouring samples: how far the curve itself may be from
+    // what groundDistanceToSamples() measured.
+    float longestSampleChord() const { return longestChord_; }
 
     size_t sampleCount() const { return samples_.size(); }
 
@@ -84,6 +92,7 @@ private:
     Vec3 singlePoint_;
     size_t distinctPoints_ = 0;
     float length_ = 0;
+    float longestChord_ = 0;
     Vec3 boundsMin_;
     Vec3 boundsMax_;
     bool closed_ = false;

@@ -40,6 +40,10 @@ public:
     // False when the point is surely farther than `reach` from the path on the ground (it lies
     // outside the path's bounding box grown by that much); true when it may be nearer.
     bool mayComeWithin(Vec3 point, float reach) const;
+    // Exactly `nearest(point).offset < reach`, for a fraction of its price where the point is
+    // plainly far from the path (or, on a flat path, plainly on it): the full search runs only
+    // for points near the edge of `reach`.
+    bool comesWithin(Vec3 point, float reach) const;
 
 private:
     ArcLengthSpline curve_;
