@@ -19,13 +19,7 @@ namespace {
 using content::PathGeometry;
 
 const content::Content& shipped() {
-    static const content::LoadResult loaded =
-        content::loadContent(content::testing::shippedContent());
-    if (!loaded.ok()) {
-        ADD_FAILURE() << "the shipped content does not load: " << loaded.faults.front();
-        std::abort();
-    }
-    return *loaded.content;
+    return content::testing::loadedShippedContent();
 }
 
 // Spots beside `along` every `step`, at the builder's own sides and across the road, and with
