@@ -1,5 +1,7 @@
 #include "platform/paths/arc_length_spline.h"
 
+#include "platform/paths/spline_tables.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,12 +23,20 @@ bool finite(Vec3 v) {
 
 }  // namespace
 
-size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
-    segments_.clear();
-    samples_.clear();
-    length_ = 0;
-    longestChord_ = 0;
-    closed_ = closed;
+ArcLengthSpline::ArcLengthSpline() : table_(std::make_shared<const Table>()) {}
+
+size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed, SplineTables* shared) {
+    if (shared) {
+        if (auto found = shared->find(points, closed)) {
+            table_ = std::move(found);
+            return table_->distinctPoints;
+        }
+    }
+    auto fresh = std::make_shared<Table>();
+    Table& t = *fresh;
+    t.closed = closed;
+    if (shared) shared->keep(points, closed, fresh);
+    table_ = fresh;
 
     std::vector<Vec3> pts;
     pts.reserve(points.size());
@@ -37,10 +47,10 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
     if (closed && pts.size() > 2 && distance(pts.front(), pts.back()) <= kMergeDistance) {
         pts.pop_back();
     }
-    distinctPoints_ = pts.size();
-    singlePoint_ = pts.empty() ? Vec3{} : pts.front();
-    boundsMin_ = boundsMax_ = singlePoint_;
-    if (pts.size() < 2) return distinctPoints_;
+    t.distinctPoints = pts.size();
+    t.singlePoint = pts.empty() ? Vec3{} : pts.front();
+    t.boundsMin = t.boundsMax = t.singlePoint;
+    if (pts.size() < 2) return t.distinctPoints;
 
     const long n = static_cast<long>(pts.size());
     // Open ends get a mirrored phantom neighbour so the first and last spans start straight
@@ -52,7 +62,7 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
         return pts[static_cast<size_t>(i)];
     };
     const long spanCount = closed ? n : n - 1;
-    segments_.reserve(static_cast<size_t>(spanCount));
+    t.segments.reserve(static_cast<size_t>(spanCount));
     for (long s = 0; s < spanCount; ++s) {
         const Vec3 p0 = at(s - 1), p1 = at(s), p2 = at(s + 1), p3 = at(s + 2);
         const float d1 = std::sqrt(distance(p1, p2));
@@ -68,55 +78,63 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
         seg.b = m1;
         seg.c = 3.0f * (p2 - p1) - 2.0f * m1 - m2;
         seg.d = 2.0f * (p1 - p2) + m1 + m2;
-        segments_.push_back(seg);
+        t.segments.push_back(seg);
     }
 
     double total = 0;  // summed in double: long routes add up thousands of short pieces
     auto addSample = [&](unsigned segment, float u) {
-        const Vec3 position = evaluate(segments_[segment], u);
-        if (!samples_.empty()) {
-            const float chord = distance(position, samples_.back().position);
+        const Vec3 position = evaluate(t.segments[segment], u);
+        if (!t.samples.empty()) {
+            const float chord = distance(position, t.samples.back().position);
             total += chord;
-            longestChord_ = std::max(longestChord_, chord);
+            t.longestChord = std::max(t.longestChord, chord);
         }
-        samples_.push_back({static_cast<float>(total), u, segment, position});
+        t.samples.push_back({static_cast<float>(total), u, segment, position});
     };
-    for (size_t s = 0; s < segments_.size(); ++s) {
-        Segment& seg = segments_[s];
+    std::vector<int> counts(t.segments.size());
+    size_t sampleTotal = 1;
+    for (size_t s = 0; s < t.segments.size(); ++s) {
+        const Segment& seg = t.segments[s];
         const float chord = distance(seg.a, evaluate(seg, 1.0f));
-        const int count = std::clamp(static_cast<int>(std::ceil(chord / kSampleSpacing)),
-                                     kFewestSamplesPerSpan, kMostSamplesPerSpan);
-        seg.firstSample = samples_.size();
+        counts[s] = std::clamp(static_cast<int>(std::ceil(chord / kSampleSpacing)),
+                               kFewestSamplesPerSpan, kMostSamplesPerSpan);
+        sampleTotal += static_cast<size_t>(counts[s]);
+    }
+    t.samples.reserve(sampleTotal);
+    for (size_t s = 0; s < t.segments.size(); ++s) {
+        Segment& seg = t.segments[s];
+        const int count = counts[s];
+        seg.firstSample = t.samples.size();
         for (int j = 0; j < count; ++j) {
             addSample(static_cast<unsigned>(s), static_cast<float>(j) / static_cast<float>(count));
         }
     }
-    addSample(static_cast<unsigned>(segments_.size() - 1), 1.0f);
-    length_ = static_cast<float>(total);
+    addSample(static_cast<unsigned>(t.segments.size() - 1), 1.0f);
+    t.length = static_cast<float>(total);
 
-    for (size_t s = 0; s < segments_.size(); ++s) {
-        Segment& seg = segments_[s];
+    for (size_t s = 0; s < t.segments.size(); ++s) {
+        Segment& seg = t.segments[s];
         const size_t last =
-            s + 1 < segments_.size() ? segments_[s + 1].firstSample : samples_.size() - 1;
+            s + 1 < t.segments.size() ? t.segments[s + 1].firstSample : t.samples.size() - 1;
         Vec3 centre;
-        for (size_t k = seg.firstSample; k <= last; ++k) centre += samples_[k].position;
+        for (size_t k = seg.firstSample; k <= last; ++k) centre += t.samples[k].position;
         centre = centre / static_cast<float>(last - seg.firstSample + 1);
         float radius = 0;
         for (size_t k = seg.firstSample; k <= last; ++k) {
-            radius = std::max(radius, distance(centre, samples_[k].position));
+            radius = std::max(radius, distance(centre, t.samples[k].position));
         }
         seg.boundsCentre = centre;
         seg.boundsRadius = radius;
     }
-    boundsMin_ = boundsMax_ = samples_.front().position;
-    for (const Sample& sample : samples_) {
+    t.boundsMin = t.boundsMax = t.samples.front().position;
+    for (const Sample& sample : t.samples) {
         const Vec3 p = sample.position;
-        boundsMin_ = {std::min(boundsMin_.x, p.x), std::min(boundsMin_.y, p.y),
-                      std::min(boundsMin_.z, p.z)};
-        boundsMax_ = {std::max(boundsMax_.x, p.x), std::max(boundsMax_.y, p.y),
-                      std::max(boundsMax_.z, p.z)};
+        t.boundsMin = {std::min(t.boundsMin.x, p.x), std::min(t.boundsMin.y, p.y),
+                       std::min(t.boundsMin.z, p.z)};
+        t.boundsMax = {std::max(t.boundsMax.x, p.x), std::max(t.boundsMax.y, p.y),
+                       std::max(t.boundsMax.z, p.z)};
     }
-    return distinctPoints_;
+    return t.distinctPoints;
 }
 
 Vec3 ArcLengthSpline::evaluate(const Segment& s, float u) {
@@ -129,26 +147,27 @@ Vec3 ArcLengthSpline::derivative(const Segment& s, float u) {
 
 float ArcLengthSpline::normaliseDistance(float d) const {
     if (!std::isfinite(d)) return 0;
-    if (closed_ && length_ > 0) {
-        d = std::fmod(d, length_);
-        if (d < 0) d += length_;
+    if (table_->closed && table_->length > 0) {
+        d = std::fmod(d, table_->length);
+        if (d < 0) d += table_->length;
         return d;
     }
-    return clamp(d, 0.0f, length_);
+    return clamp(d, 0.0f, table_->length);
 }
 
 ArcLengthSpline::Location ArcLengthSpline::locate(float distanceAlong) const {
     const float d = normaliseDistance(distanceAlong);
-    auto it = std::upper_bound(samples_.begin(), samples_.end(), d,
+    auto it = std::upper_bound(table_->samples.begin(), table_->samples.end(), d,
                                [](float value, const Sample& s) { return value < s.distance; });
-    size_t k = it == samples_.begin() ? 0 : static_cast<size_t>(it - samples_.begin()) - 1;
-    k = std::min(k, samples_.size() - 2);
-    const Sample& s0 = samples_[k];
-    const Sample& s1 = samples_[k + 1];
+    size_t k =
+        it == table_->samples.begin() ? 0 : static_cast<size_t>(it - table_->samples.begin()) - 1;
+    k = std::min(k, table_->samples.size() - 2);
+    const Sample& s0 = table_->samples[k];
+    const Sample& s1 = table_->samples[k + 1];
     const float span = s1.distance - s0.distance;
     const float t = span > 0 ? clamp01((d - s0.distance) / span) : 0.0f;
     const float u1 = s1.segment == s0.segment ? s1.u : 1.0f;
-    const Segment& seg = segments_[s0.segment];
+    const Segment& seg = table_->segments[s0.segment];
     float u = lerp(s0.u, u1, t);
     // One Newton step on the chord from the sample: the table's linear guess drifts where the
     // curve's speed changes within a sample, and this pulls it back onto the measured spot.
@@ -161,9 +180,9 @@ ArcLengthSpline::Location ArcLengthSpline::locate(float distanceAlong) const {
 }
 
 Vec3 ArcLengthSpline::positionAt(float distanceAlong) const {
-    if (!usable()) return singlePoint_;
+    if (!usable()) return table_->singlePoint;
     const Location at = locate(distanceAlong);
-    return evaluate(segments_[at.segment], at.u);
+    return evaluate(table_->segments[at.segment], at.u);
 }
 
 Vec3 ArcLengthSpline::tangentAt(float distanceAlong) const {
@@ -172,13 +191,13 @@ Vec3 ArcLengthSpline::tangentAt(float distanceAlong) const {
 }
 
 CurvePoint ArcLengthSpline::pointAt(float distanceAlong) const {
-    if (!usable()) return {singlePoint_, Vec3::forward()};
+    if (!usable()) return {table_->singlePoint, Vec3::forward()};
     const Location at = locate(distanceAlong);
-    return {evaluate(segments_[at.segment], at.u), tangentAt(at)};
+    return {evaluate(table_->segments[at.segment], at.u), tangentAt(at)};
 }
 
 Vec3 ArcLengthSpline::tangentAt(Location at) const {
-    const Segment& seg = segments_[at.segment];
+    const Segment& seg = table_->segments[at.segment];
     Vec3 direction = derivative(seg, at.u).normalized();
     if (direction.sqrLength() > 0) return direction;
     // A momentary stop in the curve (only possible with doubled-back points): use the chord.
@@ -189,14 +208,15 @@ Vec3 ArcLengthSpline::tangentAt(Location at) const {
 }
 
 size_t ArcLengthSpline::lastSampleOf(size_t span) const {
-    return span + 1 < segments_.size() ? segments_[span + 1].firstSample : samples_.size() - 1;
+    return span + 1 < table_->segments.size() ? table_->segments[span + 1].firstSample
+                                              : table_->samples.size() - 1;
 }
 
 void ArcLengthSpline::scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const {
     const size_t last = lastSampleOf(span);
-    for (size_t k = segments_[span].firstSample; k < last; ++k) {
-        const Sample& a = samples_[k];
-        const Sample& b = samples_[k + 1];
+    for (size_t k = table_->segments[span].firstSample; k < last; ++k) {
+        const Sample& a = table_->samples[k];
+        const Sample& b = table_->samples[k + 1];
         const Vec3 ab = b.position - a.position;
         const float abLength = ab.sqrLength();
         const float t = abLength > 0 ? clamp01(dot(point - a.position, ab) / abLength) : 0.0f;
@@ -217,8 +237,8 @@ float ArcLengthSpline::closestDistance(Vec3 point) const {
     // final one and lets the bounds rule out nearly every other span without a scan.
     size_t nearest = 0;
     float nearestGap = std::numeric_limits<float>::infinity();
-    for (size_t s = 0; s < segments_.size(); ++s) {
-        const float gap = gapTo(segments_[s]);
+    for (size_t s = 0; s < table_->segments.size(); ++s) {
+        const float gap = gapTo(table_->segments[s]);
         if (gap < nearestGap) {
             nearestGap = gap;
             nearest = s;
@@ -227,9 +247,9 @@ float ArcLengthSpline::closestDistance(Vec3 point) const {
     float best = std::numeric_limits<float>::infinity();
     float bestAlong = 0;
     scanSpan(nearest, point, best, bestAlong);
-    for (size_t s = 0; s < segments_.size(); ++s) {
+    for (size_t s = 0; s < table_->segments.size(); ++s) {
         if (s == nearest) continue;
-        const float gap = gapTo(segments_[s]);
+        const float gap = gapTo(table_->segments[s]);
         if (gap * gap >= best) continue;
         scanSpan(s, point, best, bestAlong);
     }
@@ -245,13 +265,13 @@ float ArcLengthSpline::groundDistanceToSamples(Vec3 point, float reach) const {
     // Seen from above, a span's bounding sphere covers a disc of the same radius that holds
     // every one of its samples, so a disc farther than `reach` rules the whole span out.
     float best = reach * reach;
-    for (size_t span = 0; span < segments_.size(); ++span) {
-        const Segment& seg = segments_[span];
+    for (size_t span = 0; span < table_->segments.size(); ++span) {
+        const Segment& seg = table_->segments[span];
         const float gap = std::sqrt(ground(point, seg.boundsCentre)) - seg.boundsRadius;
         if (gap > 0 && gap * gap >= best) continue;
         const size_t last = lastSampleOf(span);
         for (size_t k = seg.firstSample; k < last; ++k) {
-            const Vec3 a = samples_[k].position, b = samples_[k + 1].position;
+            const Vec3 a = table_->samples[k].position, b = table_->samples[k + 1].position;
             const float abx = b.x - a.x, abz = b.z - a.z;
             const float abLength = abx * abx + abz * abz;
             const float t =

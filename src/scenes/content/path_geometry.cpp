@@ -4,8 +4,8 @@
 
 namespace bc::content {
 
-PathGeometry::PathGeometry(const std::vector<Vec3>& points, bool closed) {
-    curve_.build(points, closed);
+PathGeometry::PathGeometry(const std::vector<Vec3>& points, bool closed, SplineTables* shared) {
+    curve_.build(points, closed, shared);
 }
 
 Vec3 PathGeometry::forwardAt(float distance) const {

@@ -10,14 +10,17 @@
 
 #include "platform/engine/math.h"
 #include "platform/paths/arc_length_spline.h"
+#include "platform/paths/spline_tables.h"
 
 namespace bc::content {
 
 class PathGeometry {
 public:
     // Points as the content gives them (world space of the level). A closed path runs from
-    // its last point back to the first.
-    explicit PathGeometry(const std::vector<Vec3>& points, bool closed = false);
+    // its last point back to the first. With `shared`, a curve already measured there from
+    // the same points is used as it stands.
+    explicit PathGeometry(const std::vector<Vec3>& points, bool closed = false,
+                          SplineTables* shared = nullptr);
 
     bool usable() const { return curve_.usable(); }
     float length() const { return curve_.length(); }
