@@ -162,6 +162,9 @@ private:
     // objects of one name instead of every object.
     void indexName(GameObject& object);
     void unindexName(GameObject& object);
+    // Points the entry of `it` at `head`, which takes the place of the object it named.
+    template <class Entry>
+    void rekeyName(Entry it, GameObject& head);
     void rename(GameObject& object, std::string name);
 
     void runFixedSteps();
@@ -199,7 +202,10 @@ private:
             return std::hash<std::string_view>{}(name);
         }
     };
-    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+    // The first object of each name, keyed by a view of its own name; the others of that
+    // name follow it in creation order through their `nextNamed_` links. Creating or
+    // destroying an object then costs no allocation beyond the map's node for a new name.
+    std::unordered_map<std::string_view, GameObject*, NameHash> byName_;
     std::vector<Component*> components_;  // every component; null slots swept at end of frame
     uint64_t nextOrder_ = 0;
     uint64_t structureVersion_ = 0;
