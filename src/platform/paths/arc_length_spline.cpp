@@ -16,6 +16,7 @@ namespace {
 constexpr float kSampleSpacing = 0.25f;
 constexpr int kFewestSamplesPerSpan = 16;
 constexpr int kMostSamplesPerSpan = 512;
+constexpr size_t kSamplesPerChunk = 16;
 
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -33,10 +34,14 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed, Spli
         }
     }
     auto fresh = std::make_shared<Table>();
-    Table& t = *fresh;
-    t.closed = closed;
+    measure(*fresh, points, closed);
     if (shared) shared->keep(points, closed, fresh);
-    table_ = fresh;
+    table_ = std::move(fresh);
+    return table_->distinctPoints;
+}
+
+void ArcLengthSpline::measure(Table& t, const std::vector<Vec3>& points, bool closed) {
+    t.closed = closed;
 
     std::vector<Vec3> pts;
     pts.reserve(points.size());
@@ -50,7 +55,7 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed, Spli
     t.distinctPoints = pts.size();
     t.singlePoint = pts.empty() ? Vec3{} : pts.front();
     t.boundsMin = t.boundsMax = t.singlePoint;
-    if (pts.size() < 2) return t.distinctPoints;
+    if (pts.size() < 2) return;
 
     const long n = static_cast<long>(pts.size());
     // Open ends get a mirrored phantom neighbour so the first and last spans start straight
@@ -125,6 +130,23 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed, Spli
         }
         seg.boundsCentre = centre;
         seg.boundsRadius = radius;
+        seg.firstChunk = t.chunks.size();
+        for (size_t first = seg.firstSample; first < last; first += kSamplesPerChunk) {
+            Chunk chunk{first, std::min(first + kSamplesPerChunk, last), 0, 0, 0};
+            for (size_t k = chunk.first; k <= chunk.last; ++k) {
+                chunk.centreX += t.samples[k].position.x;
+                chunk.centreZ += t.samples[k].position.z;
+            }
+            const auto count = static_cast<float>(chunk.last - chunk.first + 1);
+            chunk.centreX /= count;
+            chunk.centreZ /= count;
+            for (size_t k = chunk.first; k <= chunk.last; ++k) {
+                const float dx = t.samples[k].position.x - chunk.centreX;
+                const float dz = t.samples[k].position.z - chunk.centreZ;
+                chunk.radius = std::max(chunk.radius, std::sqrt(dx * dx + dz * dz));
+            }
+            t.chunks.push_back(chunk);
+        }
     }
     t.boundsMin = t.boundsMax = t.samples.front().position;
     for (const Sample& sample : t.samples) {
@@ -134,7 +156,6 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed, Spli
         t.boundsMax = {std::max(t.boundsMax.x, p.x), std::max(t.boundsMax.y, p.y),
                        std::max(t.boundsMax.z, p.z)};
     }
-    return t.distinctPoints;
 }
 
 Vec3 ArcLengthSpline::evaluate(const Segment& s, float u) {
@@ -213,17 +234,28 @@ size_t ArcLengthSpline::lastSampleOf(size_t span) const {
 }
 
 void ArcLengthSpline::scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const {
-    const size_t last = lastSampleOf(span);
-    for (size_t k = table_->segments[span].firstSample; k < last; ++k) {
-        const Sample& a = table_->samples[k];
-        const Sample& b = table_->samples[k + 1];
-        const Vec3 ab = b.position - a.position;
-        const float abLength = ab.sqrLength();
-        const float t = abLength > 0 ? clamp01(dot(point - a.position, ab) / abLength) : 0.0f;
-        const float d = (a.position + ab * t - point).sqrLength();
-        if (d < best) {
-            best = d;
-            bestAlong = lerp(a.distance, b.distance, t);
+    const Table& t = *table_;
+    const size_t lastChunk =
+        span + 1 < t.segments.size() ? t.segments[span + 1].firstChunk : t.chunks.size();
+    for (size_t c = t.segments[span].firstChunk; c < lastChunk; ++c) {
+        const Chunk& chunk = t.chunks[c];
+        // Seen from above no nearer than `best`: nearer in space it cannot be either, and a
+        // chord no nearer would not have replaced the best one.
+        const float dx = point.x - chunk.centreX, dz = point.z - chunk.centreZ;
+        const float gap = std::sqrt(dx * dx + dz * dz) - chunk.radius;
+        if (gap > 0 && gap * gap >= best) continue;
+        for (size_t k = chunk.first; k < chunk.last; ++k) {
+            const Sample& a = t.samples[k];
+            const Sample& b = t.samples[k + 1];
+            const Vec3 ab = b.position - a.position;
+            const float abLength = ab.sqrLength();
+            const float along =
+                abLength > 0 ? clamp01(dot(point - a.position, ab) / abLength) : 0.0f;
+            const float d = (a.position + ab * along - point).sqrLength();
+            if (d < best) {
+                best = d;
+                bestAlong = lerp(a.distance, b.distance, along);
+            }
         }
     }
 }
@@ -258,27 +290,35 @@ float ArcLengthSpline::closestDistance(Vec3 point) const {
 
 float ArcLengthSpline::groundDistanceToSamples(Vec3 point, float reach) const {
     if (!usable() || !finite(point)) return reach;
-    auto ground = [](Vec3 a, Vec3 b) {
-        const float dx = a.x - b.x, dz = a.z - b.z;
+    const Table& t = *table_;
+    auto ground = [&](float x, float z) {
+        const float dx = point.x - x, dz = point.z - z;
         return dx * dx + dz * dz;
     };
-    // Seen from above, a span's bounding sphere covers a disc of the same radius that holds
-    // every one of its samples, so a disc farther than `reach` rules the whole span out.
+    // Far off by more than `best` (squared): a disc cannot hold anything nearer.
     float best = reach * reach;
-    for (size_t span = 0; span < table_->segments.size(); ++span) {
-        const Segment& seg = table_->segments[span];
-        const float gap = std::sqrt(ground(point, seg.boundsCentre)) - seg.boundsRadius;
-        if (gap > 0 && gap * gap >= best) continue;
-        const size_t last = lastSampleOf(span);
-        for (size_t k = seg.firstSample; k < last; ++k) {
-            const Vec3 a = table_->samples[k].position, b = table_->samples[k + 1].position;
-            const float abx = b.x - a.x, abz = b.z - a.z;
-            const float abLength = abx * abx + abz * abz;
-            const float t =
-                abLength > 0 ? clamp01(((point.x - a.x) * abx + (point.z - a.z) * abz) / abLength)
-                             : 0.0f;
-            const Vec3 on{a.x + abx * t, 0, a.z + abz * t};
-            best = std::min(best, ground(point, on));
+    auto beyond = [&](float gap) { return gap > 0 && gap * gap >= best; };
+    for (size_t span = 0; span < t.segments.size(); ++span) {
+        const Segment& seg = t.segments[span];
+        // Seen from above, a span's bounding sphere covers a disc of the same radius that
+        // holds every one of its samples.
+        if (beyond(std::sqrt(ground(seg.boundsCentre.x, seg.boundsCentre.z)) - seg.boundsRadius))
+            continue;
+        const size_t lastChunk =
+            span + 1 < t.segments.size() ? t.segments[span + 1].firstChunk : t.chunks.size();
+        for (size_t c = seg.firstChunk; c < lastChunk; ++c) {
+            const Chunk& chunk = t.chunks[c];
+            if (beyond(std::sqrt(ground(chunk.centreX, chunk.centreZ)) - chunk.radius)) continue;
+            for (size_t k = chunk.first; k < chunk.last; ++k) {
+                const Vec3 a = t.samples[k].position, b = t.samples[k + 1].position;
+                const float abx = b.x - a.x, abz = b.z - a.z;
+                const float abLength = abx * abx + abz * abz;
+                const float along =
+                    abLength > 0
+                        ? clamp01(((point.x - a.x) * abx + (point.z - a.z) * abz) / abLength)
+                        : 0.0f;
+                best = std::min(best, ground(a.x + abx * along, a.z + abz * along));
+            }
         }
     }
     return std::min(reach, std::sqrt(best));

@@ -77,6 +77,13 @@ private:
         size_t firstSample = 0;  // the sample at u = 0
         Vec3 boundsCentre;       // a sphere around the span's samples, to skip far spans
         float boundsRadius = 0;
+        size_t firstChunk = 0;  // its first run of samples
+    };
+    // A run of a few samples within one span and the disc holding them seen from above, so a
+    // search on the ground skips most of a long span near the point without reading it.
+    struct Chunk {
+        size_t first, last;  // samples; the chords between them
+        float centreX, centreZ, radius;
     };
     struct Sample {
         float distance;
@@ -90,6 +97,7 @@ private:
     };
     friend struct Table;
 
+    static void measure(Table& table, const std::vector<Vec3>& points, bool closed);
     static Vec3 evaluate(const Segment& s, float u);
     static Vec3 derivative(const Segment& s, float u);
     float normaliseDistance(float distance) const;
@@ -104,6 +112,7 @@ private:
 struct ArcLengthSpline::Table {
     std::vector<Segment> segments;
     std::vector<Sample> samples;
+    std::vector<Chunk> chunks;
     Vec3 singlePoint;
     size_t distinctPoints = 0;
     float length = 0;

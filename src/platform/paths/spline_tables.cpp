@@ -1,6 +1,8 @@
 #include "platform/paths/spline_tables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace bc {
 
@@ -24,39 +26,70 @@ uint64_t SplineTables::keyOf(const std::vector<Vec3>& points, bool closed) {
     return hash ^ points.size();
 }
 
-std::shared_ptr<const SplineTables::Table> SplineTables::find(const std::vector<Vec3>& points,
-                                                              bool closed) const {
-    const auto [first, last] = entries_.equal_range(keyOf(points, closed));
+SplineTables::Entry* SplineTables::entryFor(const std::vector<Vec3>& points, bool closed,
+                                            uint64_t key) {
+    const auto [first, last] = entries_.equal_range(key);
     for (auto it = first; it != last; ++it) {
-        const Entry& entry = it->second;
-        if (entry.closed != closed || !samePoints(entry.points, points)) continue;
-        if (auto table = entry.table.lock()) return table;
+        Entry& entry = it->second;
+        if (entry.closed == closed && samePoints(entry.points, points)) return &entry;
     }
     return nullptr;
+}
+
+std::shared_ptr<const SplineTables::Table> SplineTables::find(const std::vector<Vec3>& points,
+                                                              bool closed) {
+    Entry* entry = entryFor(points, closed, keyOf(points, closed));
+    if (!entry) return nullptr;
+    entry->lastUsed = ++uses_;
+    return entry->table;
 }
 
 void SplineTables::keep(const std::vector<Vec3>& points, bool closed,
                         const std::shared_ptr<const Table>& table) {
     const uint64_t key = keyOf(points, closed);
-    const auto [first, last] = entries_.equal_range(key);
-    for (auto it = first; it != last; ++it) {
-        Entry& entry = it->second;
-        if (entry.closed == closed && samePoints(entry.points, points)) {
-            entry.table = table;
-            return;
-        }
+    if (Entry* entry = entryFor(points, closed, key)) {
+        keptSamples_ -= entry->table->samples.size();
+        keptSamples_ += table->samples.size();
+        entry->table = table;
+        entry->lastUsed = ++uses_;
+        return;
     }
-    entries_.emplace(key, Entry{points, closed, table});
-    if (entries_.size() >= sweepAt_) dropUnused();
+    entries_.emplace(key, Entry{points, closed, table, ++uses_});
+    keptSamples_ += table->samples.size();
+    if (keptSamples_ >= sweepAt_) dropSpares();
 }
 
-void SplineTables::dropUnused() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        it = it->second.table.expired() ? entries_.erase(it) : std::next(it);
+void SplineTables::dropSpares() {
+    // The tables no curve holds, newest first; those beyond the allowance go.
+    std::vector<std::pair<uint64_t, size_t>> spare;  // last use, samples
+    for (const auto& [key, entry] : entries_) {
+        if (entry.table.use_count() == 1)
+            spare.emplace_back(entry.lastUsed, entry.table->samples.size());
     }
-    // Sweeping again only once as many entries again have come: a path that is moved every
-    // frame makes a new entry each time, and this keeps that linear.
-    sweepAt_ = std::max<size_t>(64, 2 * entries_.size());
+    std::sort(spare.begin(), spare.end(), std::greater<>());
+    uint64_t oldestKept = 0;
+    size_t allowed = kSpareSamples;
+    for (const auto& [used, samples] : spare) {
+        if (samples > allowed) {
+            oldestKept = used + 1;
+            break;
+        }
+        allowed -= samples;
+    }
+    if (oldestKept > 0) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            const Entry& entry = it->second;
+            if (entry.table.use_count() == 1 && entry.lastUsed < oldestKept) {
+                keptSamples_ -= entry.table->samples.size();
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Sweeping again only once as many samples again have come: a path that is moved every
+    // frame makes a new table each time, and this keeps that linear.
+    sweepAt_ = std::max(kSpareSamples, 2 * keptSamples_);
 }
 
 }  // namespace bc

@@ -54,22 +54,31 @@ TEST(SplineTablesTest, OnlyTheVerySamePointsShareAndTheAnswersAreUnchanged) {
     EXPECT_FLOAT_EQ(first.length(), 5);
 }
 
-TEST(SplineTablesTest, ATableNoCurveHoldsIsLetGo) {
+TEST(SplineTablesTest, SpareTablesStayWithinTheirAllowanceAndHeldOnesAreNeverDropped) {
     SplineTables tables;
     {
         ArcLengthSpline curve;
         curve.build(kRoute, false, &tables);
-        EXPECT_NE(tables.find(kRoute, false), nullptr);
     }
-    EXPECT_EQ(tables.find(kRoute, false), nullptr);
+    // No curve uses it now, but a scene built again from the same points will.
+    EXPECT_NE(tables.find(kRoute, false), nullptr);
+
+    ArcLengthSpline held;
+    const std::vector<Vec3> heldPoints = {{0, 0, 0}, {0, 0, 900}};
+    held.build(heldPoints, false, &tables);
     // A path moved every frame makes a new table every frame; the spent ones do not pile up.
     ArcLengthSpline moving;
     std::vector<Vec3> points = kRoute;
-    for (int frame = 0; frame < 1000; ++frame) {
+    for (int frame = 0; frame < 4000; ++frame) {
         for (Vec3& p : points) p.x += 0.01f;
         moving.build(points, false, &tables);
     }
-    EXPECT_LT(tables.size(), 200u);
+    EXPECT_LE(tables.keptSamples(), 2 * SplineTables::kSpareSamples + held.sampleCount());
+    EXPECT_EQ(tables.find(heldPoints, false).get(), tables.find(heldPoints, false).get());
+    ArcLengthSpline again;
+    again.build(heldPoints, false, &tables);
+    EXPECT_EQ(again.length(), held.length());
+    EXPECT_EQ(tables.find(kRoute, false), nullptr) << "the oldest spare goes first";
 }
 
 class SharedPathTest : public ::testing::Test, public EngineFixture {};
