@@ -228,11 +228,6 @@ Vec3 ArcLengthSpline::tangentAt(Location at) const {
     return direction.sqrLength() > 0 ? direction : Vec3::forward();
 }
 
-size_t ArcLengthSpline::lastSampleOf(size_t span) const {
-    return span + 1 < table_->segments.size() ? table_->segments[span + 1].firstSample
-                                              : table_->samples.size() - 1;
-}
-
 void ArcLengthSpline::scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const {
     const Table& t = *table_;
     const size_t lastChunk =

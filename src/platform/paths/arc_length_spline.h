@@ -104,7 +104,6 @@ private:
     Location locate(float distance) const;
     Vec3 tangentAt(Location at) const;
     void scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const;
-    size_t lastSampleOf(size_t span) const;
 
     std::shared_ptr<const Table> table_;  // never empty
 };
