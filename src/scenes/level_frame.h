@@ -7,6 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/math.h"
+#include "platform/paths/spline_tables.h"
 #include "scenes/content/level_layout.h"
 #include "scenes/content/path_geometry.h"
 
@@ -15,7 +16,10 @@ namespace bc::scenes {
 class LevelFrame {
 public:
     LevelFrame(Engine& engine, Transform& root, const content::LevelLayout& layout)
-        : engine_(engine), root_(root), layout_(layout), route_(layout.route) {}
+        : engine_(engine),
+          root_(root),
+          layout_(layout),
+          route_(layout.route, false, engine.service<SplineTables>()) {}
 
     Engine& engine() const { return engine_; }
     Transform& root() const { return root_; }

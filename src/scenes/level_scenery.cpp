@@ -12,6 +12,7 @@
 #include "scenes/content/path_geometry.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
+#include "scenes/scenery_clearance.h"
 
 namespace bc::scenes {
 
@@ -20,12 +21,6 @@ namespace {
 constexpr float kGroundMargin = 60.0f;
 constexpr Vec3 kHouseSize{6, 5, 6};
 constexpr Vec3 kTreeSize{2.6f, 4.0f, 2.6f};
-// Room kept between a piece of scenery's middle and the road (other stretches of a winding
-// route included), a traffic path or a prop beside the road.
-constexpr float kRoadRoom = 9.0f;
-constexpr float kTrafficRoom = 6.0f;
-constexpr float kPropRoom = 5.0f;
-
 constexpr Colour kHouseColours[] = {{0.85f, 0.55f, 0.45f, 1},
                                     {0.9f, 0.85f, 0.7f, 1},
                                     {0.6f, 0.7f, 0.85f, 1},
@@ -44,42 +39,6 @@ constexpr Colour kHelicopter{0.85f, 0.2f, 0.2f, 1};
 constexpr Colour kRotor{0.15f, 0.15f, 0.15f, 1};
 constexpr Colour kBird{0.2f, 0.2f, 0.25f, 1};
 constexpr float kHelicopterHeight = 24.0f;
-
-// Everything scenery must keep away from.
-struct Clearances {
-    std::vector<content::PathGeometry> paths;  // traffic paths and train tracks
-    std::vector<Vec3> props;                   // customers, shop, hurdles, patches
-
-    // The cheapest tests first: the answer is the same in any order, and the route's own
-    // nearest-point search runs only for spots nothing else has ruled out.
-    bool clear(const content::PathGeometry& route, Vec3 spot) const {
-        for (const Vec3& prop : props) {
-            if (content::groundDistance(prop, spot) < kPropRoom) return false;
-        }
-        for (const auto& path : paths) {
-            if (path.usable() && path.mayComeWithin(spot, kTrafficRoom) &&
-                path.nearest(spot).offset < kTrafficRoom) {
-                return false;
-            }
-        }
-        return !(route.nearest(spot).offset < kRoadRoom);
-    }
-};
-
-Clearances clearancesOf(const LevelFrame& frame) {
-    const content::LevelLayout& level = frame.layout();
-    Clearances c;
-    c.paths.reserve(level.traffic.size() + level.trains.size());
-    for (const auto& mover : level.traffic) c.paths.emplace_back(mover.path, mover.closed);
-    for (const auto& train : level.trains) c.paths.emplace_back(train.track);
-    auto add = [&](const content::Placement& p) { c.props.push_back(frame.beside(p.at, p.side)); };
-    for (const auto& x : level.checkpoints) add(x.place);
-    if (level.parcelPickUp) add(level.parcelPickUp->place);
-    for (const auto& x : level.parcelReceivers) add(x.place);
-    for (const auto& x : level.hurdles) add(x.place);
-    for (const auto& x : level.patches) add(x.place);
-    return c;
-}
 
 // A pond whose water scrolls, with a boat bobbing and rocking on it.
 void pond(Engine& engine, Transform& town, Vec3 spot) {

@@ -242,6 +242,8 @@ TEST_F(RunScenarioTest, TheScenarioScriptsPlayThroughTheSimCommand) {
          R"("path":"GamePlayCanvas/WinPanel/GameWinLevelTxt","text":"LEVEL 1")"},
         {"level_two_traffic_crash.script", 1,
          R"("path":"GamePlayCanvas/GameFailPanel/GameFailLevelTxt","text":"LEVEL 2 Failed")"},
+        {"level_two_crash_after_reload.script", 1,
+         R"("path":"GamePlayCanvas/GameFailPanel/GameFailLevelTxt","text":"LEVEL 2 Failed")"},
         {"level_five_combat_win.script", 4,
          R"("path":"GamePlayCanvas/WinPanel/winKills","text":"2")"},
         {"level_five_combat_fail.script", 4,

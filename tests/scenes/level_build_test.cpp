@@ -39,13 +39,7 @@ namespace {
 using content::LevelLayout;
 
 const content::Content& shipped() {
-    static const content::LoadResult loaded =
-        content::loadContent(content::testing::shippedContent());
-    if (!loaded.ok()) {
-        ADD_FAILURE() << "the shipped content does not load: " << loaded.faults.front();
-        std::abort();
-    }
-    return *loaded.content;
+    return content::testing::loadedShippedContent();
 }
 
 void collect(GameObject& object, std::vector<GameObject*>& out) {

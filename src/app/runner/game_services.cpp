@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
+#include "platform/paths/spline_tables.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/ad_stage.h"
@@ -32,6 +33,7 @@ GameServices addGameServices(Engine& engine, std::unique_ptr<PreferenceBackend> 
     Input& input = engine.addService<Input>(log);
     engine.addService<EventSystem>(input, log);
     engine.addService<PhysicsWorld>(log);
+    engine.addService<SplineTables>();
     addMixer(engine);
     engine.addService<RecordingHaptics>(engine);
     engine.addService<CameraRegistry>();

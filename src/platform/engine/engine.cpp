@@ -19,8 +19,8 @@ Engine::~Engine() {
         GameObject& o = *objects_[i];
         if (o.lifeCell()->target && !o.transform_.parent_) destroyNow(o);
     }
+    byName_.clear();  // its keys are views of the objects' names
     objects_.clear();
-    byName_.clear();
 }
 
 // ---- objects
@@ -167,6 +167,19 @@ void Engine::changeHierarchy(GameObject& root, const std::function<void()>& chan
         bool wasActive;
     };
     ++structureVersion_;
+    const bool rootWasActive = root.activeInHierarchy_;
+    change();
+    Transform* parent = root.transform_.parent_;
+    const bool rootIsActive =
+        root.activeSelf_ && !root.staged_ && (!parent || parent->owner_.activeInHierarchy_);
+    if (rootIsActive == rootWasActive) {
+        // Below an object that stays as active as it was, nothing changes either: the usual
+        // case while a scene is built, where objects are switched off before any is live.
+        refreshActive(root);
+        return;
+    }
+    // The change touched only the root's own flag or parent, so every object below still
+    // reads as it was before it until refreshActive runs.
     std::vector<Before> subtree;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
@@ -176,7 +189,6 @@ void Engine::changeHierarchy(GameObject& root, const std::function<void()>& chan
         auto& kids = go->transform_.children_;
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->owner_);
     }
-    change();
     refreshActive(root);
     for (auto& [object, wasActive] : subtree) {
         if (!object) continue;
@@ -216,19 +228,67 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     object.transform_.root().owner_.persistent_ = true;
 }
 
+template <class Entry>
+void Engine::rekeyName(Entry it, GameObject& head) {
+    auto node = byName_.extract(it);
+    node.key() = head.name_;
+    node.mapped() = &head;
+    byName_.insert(std::move(node));
+}
+
 void Engine::indexName(GameObject& object) {
-    auto& named = byName_[object.name_];
-    auto at = std::upper_bound(
-        named.begin(), named.end(), object.created_,
-        [](uint64_t created, const GameObject* other) { return created < other->created_; });
-    named.insert(at, &object);
+    if (object.named_) return;
+    object.named_ = true;
+    object.nextNamed_ = nullptr;
+    auto [it, first] = byName_.try_emplace(std::string_view(object.name_), &object);
+    if (first) {
+        object.prevNamed_ = &object;
+        return;
+    }
+    GameObject* head = it->second;
+    GameObject* last = head->prevNamed_;
+    if (last->created_ < object.created_) {  // the usual case: the newest object of its name
+        last->nextNamed_ = &object;
+        object.prevNamed_ = last;
+        head->prevNamed_ = &object;
+        return;
+    }
+    if (object.created_ < head->created_) {  // renamed to the name of newer objects
+        object.nextNamed_ = head;
+        object.prevNamed_ = last;
+        head->prevNamed_ = &object;
+        rekeyName(it, object);
+        return;
+    }
+    GameObject* before = head;
+    while (before->nextNamed_ && before->nextNamed_->created_ < object.created_) {
+        before = before->nextNamed_;
+    }
+    object.nextNamed_ = before->nextNamed_;
+    object.prevNamed_ = before;
+    before->nextNamed_->prevNamed_ = &object;  // `before` is not the last: the last is newer
+    before->nextNamed_ = &object;
 }
 
 void Engine::unindexName(GameObject& object) {
-    auto it = byName_.find(object.name_);
+    if (!object.named_) return;
+    object.named_ = false;
+    auto it = byName_.find(std::string_view(object.name_));
     if (it == byName_.end()) return;
-    std::erase(it->second, &object);
-    if (it->second.empty()) byName_.erase(it);
+    GameObject* head = it->second;
+    GameObject* next = object.nextNamed_;
+    if (&object == head) {
+        if (!next) {
+            byName_.erase(it);
+        } else {
+            next->prevNamed_ = object.prevNamed_;
+            rekeyName(it, *next);
+        }
+    } else {
+        object.prevNamed_->nextNamed_ = next;
+        (next ? next : head)->prevNamed_ = object.prevNamed_;
+    }
+    object.nextNamed_ = object.prevNamed_ = nullptr;
 }
 
 void Engine::rename(GameObject& object, std::string name) {
@@ -242,7 +302,7 @@ void Engine::rename(GameObject& object, std::string name) {
 GameObject* Engine::find(std::string_view name) const {
     auto it = byName_.find(name);
     if (it == byName_.end()) return nullptr;
-    for (GameObject* o : it->second) {
+    for (GameObject* o = it->second; o; o = o->nextNamed_) {
         if (liveForFind(*o, false)) return o;
     }
     return nullptr;

@@ -18,7 +18,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -107,14 +109,26 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         services_.push_back(std::move(owned));
+        serviceLookups_.clear();
         return ref;
     }
+    // The first service that is a T. Components ask every frame; the answer for each type is
+    // remembered until a service is added, so only the first asking searches the services.
     template <class T>
     T* service() const {
-        for (auto& s : services_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        const std::type_info* type = &typeid(T);
+        for (const auto& [asked, found] : serviceLookups_) {
+            if (asked == type) return static_cast<T*>(found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (auto& s : services_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+        }
+        serviceLookups_.emplace_back(type, found);
+        return found;
     }
 
     Time& time() { return time_; }
@@ -162,6 +176,9 @@ private:
     // objects of one name instead of every object.
     void indexName(GameObject& object);
     void unindexName(GameObject& object);
+    // Points the entry of `it` at `head`, which takes the place of the object it named.
+    template <class Entry>
+    void rekeyName(Entry it, GameObject& head);
     void rename(GameObject& object, std::string name);
 
     void runFixedSteps();
@@ -190,6 +207,7 @@ private:
     Tweens tweens_;
     Scenes scenes_;
     std::vector<std::unique_ptr<EngineSystem>> services_;
+    mutable std::vector<std::pair<const std::type_info*, void*>> serviceLookups_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     uint64_t nextObject_ = 0;
@@ -199,7 +217,10 @@ private:
             return std::hash<std::string_view>{}(name);
         }
     };
-    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+    // The first object of each name, keyed by a view of its own name; the others of that
+    // name follow it in creation order through their `nextNamed_` links. Creating or
+    // destroying an object then costs no allocation beyond the map's node for a new name.
+    std::unordered_map<std::string_view, GameObject*, NameHash> byName_;
     std::vector<Component*> components_;  // every component; null slots swept at end of frame
     uint64_t nextOrder_ = 0;
     uint64_t structureVersion_ = 0;

@@ -115,6 +115,11 @@ private:
 
     Engine& engine_;
     uint64_t created_ = 0;  // creation order, which the engine's name index keeps
+    // The engine's name index: the next object of this name, and the previous one (the last
+    // one, on the first of the name).
+    GameObject* nextNamed_ = nullptr;
+    GameObject* prevNamed_ = nullptr;
+    bool named_ = false;  // in the index
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/paths/arc_length_spline.h"
 
+#include "platform/paths/spline_tables.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,6 +16,7 @@ namespace {
 constexpr float kSampleSpacing = 0.25f;
 constexpr int kFewestSamplesPerSpan = 16;
 constexpr int kMostSamplesPerSpan = 512;
+constexpr size_t kSamplesPerChunk = 16;
 
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -21,11 +24,24 @@ bool finite(Vec3 v) {
 
 }  // namespace
 
-size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
-    segments_.clear();
-    samples_.clear();
-    length_ = 0;
-    closed_ = closed;
+ArcLengthSpline::ArcLengthSpline() : table_(std::make_shared<const Table>()) {}
+
+size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed, SplineTables* shared) {
+    if (shared) {
+        if (auto found = shared->find(points, closed)) {
+            table_ = std::move(found);
+            return table_->distinctPoints;
+        }
+    }
+    auto fresh = std::make_shared<Table>();
+    measure(*fresh, points, closed);
+    if (shared) shared->keep(points, closed, fresh);
+    table_ = std::move(fresh);
+    return table_->distinctPoints;
+}
+
+void ArcLengthSpline::measure(Table& t, const std::vector<Vec3>& points, bool closed) {
+    t.closed = closed;
 
     std::vector<Vec3> pts;
     pts.reserve(points.size());
@@ -36,10 +52,10 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
     if (closed && pts.size() > 2 && distance(pts.front(), pts.back()) <= kMergeDistance) {
         pts.pop_back();
     }
-    distinctPoints_ = pts.size();
-    singlePoint_ = pts.empty() ? Vec3{} : pts.front();
-    boundsMin_ = boundsMax_ = singlePoint_;
-    if (pts.size() < 2) return distinctPoints_;
+    t.distinctPoints = pts.size();
+    t.singlePoint = pts.empty() ? Vec3{} : pts.front();
+    t.boundsMin = t.boundsMax = t.singlePoint;
+    if (pts.size() < 2) return;
 
     const long n = static_cast<long>(pts.size());
     // Open ends get a mirrored phantom neighbour so the first and last spans start straight
@@ -51,7 +67,7 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
         return pts[static_cast<size_t>(i)];
     };
     const long spanCount = closed ? n : n - 1;
-    segments_.reserve(static_cast<size_t>(spanCount));
+    t.segments.reserve(static_cast<size_t>(spanCount));
     for (long s = 0; s < spanCount; ++s) {
         const Vec3 p0 = at(s - 1), p1 = at(s), p2 = at(s + 1), p3 = at(s + 2);
         const float d1 = std::sqrt(distance(p1, p2));
@@ -67,51 +83,79 @@ size_t ArcLengthSpline::build(const std::vector<Vec3>& points, bool closed) {
         seg.b = m1;
         seg.c = 3.0f * (p2 - p1) - 2.0f * m1 - m2;
         seg.d = 2.0f * (p1 - p2) + m1 + m2;
-        segments_.push_back(seg);
+        t.segments.push_back(seg);
     }
 
     double total = 0;  // summed in double: long routes add up thousands of short pieces
     auto addSample = [&](unsigned segment, float u) {
-        const Vec3 position = evaluate(segments_[segment], u);
-        if (!samples_.empty()) total += distance(position, samples_.back().position);
-        samples_.push_back({static_cast<float>(total), u, segment, position});
+        const Vec3 position = evaluate(t.segments[segment], u);
+        if (!t.samples.empty()) {
+            const float chord = distance(position, t.samples.back().position);
+            total += chord;
+            t.longestChord = std::max(t.longestChord, chord);
+        }
+        t.samples.push_back({static_cast<float>(total), u, segment, position});
     };
-    for (size_t s = 0; s < segments_.size(); ++s) {
-        Segment& seg = segments_[s];
+    std::vector<int> counts(t.segments.size());
+    size_t sampleTotal = 1;
+    for (size_t s = 0; s < t.segments.size(); ++s) {
+        const Segment& seg = t.segments[s];
         const float chord = distance(seg.a, evaluate(seg, 1.0f));
-        const int count = std::clamp(static_cast<int>(std::ceil(chord / kSampleSpacing)),
-                                     kFewestSamplesPerSpan, kMostSamplesPerSpan);
-        seg.firstSample = samples_.size();
+        counts[s] = std::clamp(static_cast<int>(std::ceil(chord / kSampleSpacing)),
+                               kFewestSamplesPerSpan, kMostSamplesPerSpan);
+        sampleTotal += static_cast<size_t>(counts[s]);
+    }
+    t.samples.reserve(sampleTotal);
+    for (size_t s = 0; s < t.segments.size(); ++s) {
+        Segment& seg = t.segments[s];
+        const int count = counts[s];
+        seg.firstSample = t.samples.size();
         for (int j = 0; j < count; ++j) {
             addSample(static_cast<unsigned>(s), static_cast<float>(j) / static_cast<float>(count));
         }
     }
-    addSample(static_cast<unsigned>(segments_.size() - 1), 1.0f);
-    length_ = static_cast<float>(total);
+    addSample(static_cast<unsigned>(t.segments.size() - 1), 1.0f);
+    t.length = static_cast<float>(total);
 
-    for (size_t s = 0; s < segments_.size(); ++s) {
-        Segment& seg = segments_[s];
+    for (size_t s = 0; s < t.segments.size(); ++s) {
+        Segment& seg = t.segments[s];
         const size_t last =
-            s + 1 < segments_.size() ? segments_[s + 1].firstSample : samples_.size() - 1;
+            s + 1 < t.segments.size() ? t.segments[s + 1].firstSample : t.samples.size() - 1;
         Vec3 centre;
-        for (size_t k = seg.firstSample; k <= last; ++k) centre += samples_[k].position;
+        for (size_t k = seg.firstSample; k <= last; ++k) centre += t.samples[k].position;
         centre = centre / static_cast<float>(last - seg.firstSample + 1);
         float radius = 0;
         for (size_t k = seg.firstSample; k <= last; ++k) {
-            radius = std::max(radius, distance(centre, samples_[k].position));
+            radius = std::max(radius, distance(centre, t.samples[k].position));
         }
         seg.boundsCentre = centre;
         seg.boundsRadius = radius;
+        seg.firstChunk = t.chunks.size();
+        for (size_t first = seg.firstSample; first < last; first += kSamplesPerChunk) {
+            Chunk chunk{first, std::min(first + kSamplesPerChunk, last), 0, 0, 0};
+            for (size_t k = chunk.first; k <= chunk.last; ++k) {
+                chunk.centreX += t.samples[k].position.x;
+                chunk.centreZ += t.samples[k].position.z;
+            }
+            const auto count = static_cast<float>(chunk.last - chunk.first + 1);
+            chunk.centreX /= count;
+            chunk.centreZ /= count;
+            for (size_t k = chunk.first; k <= chunk.last; ++k) {
+                const float dx = t.samples[k].position.x - chunk.centreX;
+                const float dz = t.samples[k].position.z - chunk.centreZ;
+                chunk.radius = std::max(chunk.radius, std::sqrt(dx * dx + dz * dz));
+            }
+            t.chunks.push_back(chunk);
+        }
     }
-    boundsMin_ = boundsMax_ = samples_.front().position;
-    for (const Sample& sample : samples_) {
+    t.boundsMin = t.boundsMax = t.samples.front().position;
+    for (const Sample& sample : t.samples) {
         const Vec3 p = sample.position;
-        boundsMin_ = {std::min(boundsMin_.x, p.x), std::min(boundsMin_.y, p.y),
-                      std::min(boundsMin_.z, p.z)};
-        boundsMax_ = {std::max(boundsMax_.x, p.x), std::max(boundsMax_.y, p.y),
-                      std::max(boundsMax_.z, p.z)};
+        t.boundsMin = {std::min(t.boundsMin.x, p.x), std::min(t.boundsMin.y, p.y),
+                       std::min(t.boundsMin.z, p.z)};
+        t.boundsMax = {std::max(t.boundsMax.x, p.x), std::max(t.boundsMax.y, p.y),
+                       std::max(t.boundsMax.z, p.z)};
     }
-    return distinctPoints_;
 }
 
 Vec3 ArcLengthSpline::evaluate(const Segment& s, float u) {
@@ -124,26 +168,27 @@ Vec3 ArcLengthSpline::derivative(const Segment& s, float u) {
 
 float ArcLengthSpline::normaliseDistance(float d) const {
     if (!std::isfinite(d)) return 0;
-    if (closed_ && length_ > 0) {
-        d = std::fmod(d, length_);
-        if (d < 0) d += length_;
+    if (table_->closed && table_->length > 0) {
+        d = std::fmod(d, table_->length);
+        if (d < 0) d += table_->length;
         return d;
     }
-    return clamp(d, 0.0f, length_);
+    return clamp(d, 0.0f, table_->length);
 }
 
 ArcLengthSpline::Location ArcLengthSpline::locate(float distanceAlong) const {
     const float d = normaliseDistance(distanceAlong);
-    auto it = std::upper_bound(samples_.begin(), samples_.end(), d,
+    auto it = std::upper_bound(table_->samples.begin(), table_->samples.end(), d,
                                [](float value, const Sample& s) { return value < s.distance; });
-    size_t k = it == samples_.begin() ? 0 : static_cast<size_t>(it - samples_.begin()) - 1;
-    k = std::min(k, samples_.size() - 2);
-    const Sample& s0 = samples_[k];
-    const Sample& s1 = samples_[k + 1];
+    size_t k =
+        it == table_->samples.begin() ? 0 : static_cast<size_t>(it - table_->samples.begin()) - 1;
+    k = std::min(k, table_->samples.size() - 2);
+    const Sample& s0 = table_->samples[k];
+    const Sample& s1 = table_->samples[k + 1];
     const float span = s1.distance - s0.distance;
     const float t = span > 0 ? clamp01((d - s0.distance) / span) : 0.0f;
     const float u1 = s1.segment == s0.segment ? s1.u : 1.0f;
-    const Segment& seg = segments_[s0.segment];
+    const Segment& seg = table_->segments[s0.segment];
     float u = lerp(s0.u, u1, t);
     // One Newton step on the chord from the sample: the table's linear guess drifts where the
     // curve's speed changes within a sample, and this pulls it back onto the measured spot.
@@ -156,9 +201,9 @@ ArcLengthSpline::Location ArcLengthSpline::locate(float distanceAlong) const {
 }
 
 Vec3 ArcLengthSpline::positionAt(float distanceAlong) const {
-    if (!usable()) return singlePoint_;
+    if (!usable()) return table_->singlePoint;
     const Location at = locate(distanceAlong);
-    return evaluate(segments_[at.segment], at.u);
+    return evaluate(table_->segments[at.segment], at.u);
 }
 
 Vec3 ArcLengthSpline::tangentAt(float distanceAlong) const {
@@ -167,13 +212,13 @@ Vec3 ArcLengthSpline::tangentAt(float distanceAlong) const {
 }
 
 CurvePoint ArcLengthSpline::pointAt(float distanceAlong) const {
-    if (!usable()) return {singlePoint_, Vec3::forward()};
+    if (!usable()) return {table_->singlePoint, Vec3::forward()};
     const Location at = locate(distanceAlong);
-    return {evaluate(segments_[at.segment], at.u), tangentAt(at)};
+    return {evaluate(table_->segments[at.segment], at.u), tangentAt(at)};
 }
 
 Vec3 ArcLengthSpline::tangentAt(Location at) const {
-    const Segment& seg = segments_[at.segment];
+    const Segment& seg = table_->segments[at.segment];
     Vec3 direction = derivative(seg, at.u).normalized();
     if (direction.sqrLength() > 0) return direction;
     // A momentary stop in the curve (only possible with doubled-back points): use the chord.
@@ -183,22 +228,29 @@ Vec3 ArcLengthSpline::tangentAt(Location at) const {
     return direction.sqrLength() > 0 ? direction : Vec3::forward();
 }
 
-size_t ArcLengthSpline::lastSampleOf(size_t span) const {
-    return span + 1 < segments_.size() ? segments_[span + 1].firstSample : samples_.size() - 1;
-}
-
 void ArcLengthSpline::scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const {
-    const size_t last = lastSampleOf(span);
-    for (size_t k = segments_[span].firstSample; k < last; ++k) {
-        const Sample& a = samples_[k];
-        const Sample& b = samples_[k + 1];
-        const Vec3 ab = b.position - a.position;
-        const float abLength = ab.sqrLength();
-        const float t = abLength > 0 ? clamp01(dot(point - a.position, ab) / abLength) : 0.0f;
-        const float d = (a.position + ab * t - point).sqrLength();
-        if (d < best) {
-            best = d;
-            bestAlong = lerp(a.distance, b.distance, t);
+    const Table& t = *table_;
+    const size_t lastChunk =
+        span + 1 < t.segments.size() ? t.segments[span + 1].firstChunk : t.chunks.size();
+    for (size_t c = t.segments[span].firstChunk; c < lastChunk; ++c) {
+        const Chunk& chunk = t.chunks[c];
+        // Seen from above no nearer than `best`: nearer in space it cannot be either, and a
+        // chord no nearer would not have replaced the best one.
+        const float dx = point.x - chunk.centreX, dz = point.z - chunk.centreZ;
+        const float gap = std::sqrt(dx * dx + dz * dz) - chunk.radius;
+        if (gap > 0 && gap * gap >= best) continue;
+        for (size_t k = chunk.first; k < chunk.last; ++k) {
+            const Sample& a = t.samples[k];
+            const Sample& b = t.samples[k + 1];
+            const Vec3 ab = b.position - a.position;
+            const float abLength = ab.sqrLength();
+            const float along =
+                abLength > 0 ? clamp01(dot(point - a.position, ab) / abLength) : 0.0f;
+            const float d = (a.position + ab * along - point).sqrLength();
+            if (d < best) {
+                best = d;
+                bestAlong = lerp(a.distance, b.distance, along);
+            }
         }
     }
 }
@@ -212,8 +264,8 @@ float ArcLengthSpline::closestDistance(Vec3 point) const {
     // final one and lets the bounds rule out nearly every other span without a scan.
     size_t nearest = 0;
     float nearestGap = std::numeric_limits<float>::infinity();
-    for (size_t s = 0; s < segments_.size(); ++s) {
-        const float gap = gapTo(segments_[s]);
+    for (size_t s = 0; s < table_->segments.size(); ++s) {
+        const float gap = gapTo(table_->segments[s]);
         if (gap < nearestGap) {
             nearestGap = gap;
             nearest = s;
@@ -222,13 +274,49 @@ float ArcLengthSpline::closestDistance(Vec3 point) const {
     float best = std::numeric_limits<float>::infinity();
     float bestAlong = 0;
     scanSpan(nearest, point, best, bestAlong);
-    for (size_t s = 0; s < segments_.size(); ++s) {
+    for (size_t s = 0; s < table_->segments.size(); ++s) {
         if (s == nearest) continue;
-        const float gap = gapTo(segments_[s]);
+        const float gap = gapTo(table_->segments[s]);
         if (gap * gap >= best) continue;
         scanSpan(s, point, best, bestAlong);
     }
     return bestAlong;
+}
+
+float ArcLengthSpline::groundDistanceToSamples(Vec3 point, float reach) const {
+    if (!usable() || !finite(point)) return reach;
+    const Table& t = *table_;
+    auto ground = [&](float x, float z) {
+        const float dx = point.x - x, dz = point.z - z;
+        return dx * dx + dz * dz;
+    };
+    // Far off by more than `best` (squared): a disc cannot hold anything nearer.
+    float best = reach * reach;
+    auto beyond = [&](float gap) { return gap > 0 && gap * gap >= best; };
+    for (size_t span = 0; span < t.segments.size(); ++span) {
+        const Segment& seg = t.segments[span];
+        // Seen from above, a span's bounding sphere covers a disc of the same radius that
+        // holds every one of its samples.
+        if (beyond(std::sqrt(ground(seg.boundsCentre.x, seg.boundsCentre.z)) - seg.boundsRadius))
+            continue;
+        const size_t lastChunk =
+            span + 1 < t.segments.size() ? t.segments[span + 1].firstChunk : t.chunks.size();
+        for (size_t c = seg.firstChunk; c < lastChunk; ++c) {
+            const Chunk& chunk = t.chunks[c];
+            if (beyond(std::sqrt(ground(chunk.centreX, chunk.centreZ)) - chunk.radius)) continue;
+            for (size_t k = chunk.first; k < chunk.last; ++k) {
+                const Vec3 a = t.samples[k].position, b = t.samples[k + 1].position;
+                const float abx = b.x - a.x, abz = b.z - a.z;
+                const float abLength = abx * abx + abz * abz;
+                const float along =
+                    abLength > 0
+                        ? clamp01(((point.x - a.x) * abx + (point.z - a.z) * abz) / abLength)
+                        : 0.0f;
+                best = std::min(best, ground(a.x + abx * along, a.z + abz * along));
+            }
+        }
+    }
+    return std::min(reach, std::sqrt(best));
 }
 
 }  // namespace bc

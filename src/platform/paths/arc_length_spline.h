@@ -9,6 +9,7 @@
 // overshooting at sharp corners and between close points, which the uniform variant does.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -21,25 +22,31 @@ struct CurvePoint {
     Vec3 tangent;  // unit
 };
 
+class SplineTables;
+
 class ArcLengthSpline {
 public:
+    ArcLengthSpline();  // an empty curve: unusable, length 0
+
     // Replaces the curve. Points closer than kMergeDistance to the previous one are dropped
     // (they would give zero-length knot intervals); a closed curve also drops a last point
-    // that repeats the first. Returns the number of distinct points kept.
-    size_t build(const std::vector<Vec3>& points, bool closed);
+    // that repeats the first. Returns the number of distinct points kept. With `shared`, a
+    // curve already built there from the very same points is used instead of building again
+    // (the tables never change once built, so curves share them).
+    size_t build(const std::vector<Vec3>& points, bool closed, SplineTables* shared = nullptr);
 
     static constexpr float kMergeDistance = 1e-4f;
 
     // A curve needs two distinct points; with fewer every query answers with the one point
     // there is (or the origin) and the length is 0.
-    bool usable() const { return !segments_.empty(); }
-    bool closed() const { return closed_; }
-    size_t distinctPointCount() const { return distinctPoints_; }
-    float length() const { return length_; }
+    bool usable() const;
+    bool closed() const;
+    size_t distinctPointCount() const;
+    float length() const;
     // The smallest box holding every sample of the curve (the origin box when unusable): a
     // cheap first answer to "can this point be near the curve at all?".
-    Vec3 boundsMin() const { return boundsMin_; }
-    Vec3 boundsMax() const { return boundsMax_; }
+    Vec3 boundsMin() const;
+    Vec3 boundsMax() const;
 
     // Distances outside [0, length] are clamped on an open curve and wrapped on a closed one.
     Vec3 positionAt(float distance) const;
@@ -49,8 +56,19 @@ public:
     CurvePoint pointAt(float distance) const;
     // Distance along the curve of the curve point nearest to `point`.
     float closestDistance(Vec3 point) const;
+    // The ground distance (heights ignored) from `point` to the nearest chord between two
+    // samples, when that is less than `reach`; otherwise `reach`. Spans whose bounds stay
+    // beyond `reach` are skipped unread, which makes "is anything of the curve near here?"
+    // cheap where the answer is no.
+    float groundDistanceToSamples(Vec3 point, float reach) const;
+    // The longest chord between two neighbouring samples: how far the curve itself may be from
+    // what groundDistanceToSamples() measured.
+    float longestSampleChord() const;
 
-    size_t sampleCount() const { return samples_.size(); }
+    size_t sampleCount() const;
+
+    // Everything build() works out; read-only once built.
+    struct Table;
 
 private:
     // One span between two control points, as a cubic a + b·u + c·u² + d·u³, u in [0, 1].
@@ -59,6 +77,13 @@ private:
         size_t firstSample = 0;  // the sample at u = 0
         Vec3 boundsCentre;       // a sphere around the span's samples, to skip far spans
         float boundsRadius = 0;
+        size_t firstChunk = 0;  // its first run of samples
+    };
+    // A run of a few samples within one span and the disc holding them seen from above, so a
+    // search on the ground skips most of a long span near the point without reading it.
+    struct Chunk {
+        size_t first, last;  // samples; the chords between them
+        float centreX, centreZ, radius;
     };
     struct Sample {
         float distance;
@@ -70,23 +95,55 @@ private:
         unsigned segment;
         float u;
     };
+    friend struct Table;
 
+    static void measure(Table& table, const std::vector<Vec3>& points, bool closed);
     static Vec3 evaluate(const Segment& s, float u);
     static Vec3 derivative(const Segment& s, float u);
     float normaliseDistance(float distance) const;
     Location locate(float distance) const;
     Vec3 tangentAt(Location at) const;
     void scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const;
-    size_t lastSampleOf(size_t span) const;
 
-    std::vector<Segment> segments_;
-    std::vector<Sample> samples_;
-    Vec3 singlePoint_;
-    size_t distinctPoints_ = 0;
-    float length_ = 0;
-    Vec3 boundsMin_;
-    Vec3 boundsMax_;
-    bool closed_ = false;
+    std::shared_ptr<const Table> table_;  // never empty
 };
+
+struct ArcLengthSpline::Table {
+    std::vector<Segment> segments;
+    std::vector<Sample> samples;
+    std::vector<Chunk> chunks;
+    Vec3 singlePoint;
+    size_t distinctPoints = 0;
+    float length = 0;
+    float longestChord = 0;
+    Vec3 boundsMin;
+    Vec3 boundsMax;
+    bool closed = false;
+};
+
+inline bool ArcLengthSpline::usable() const {
+    return !table_->segments.empty();
+}
+inline bool ArcLengthSpline::closed() const {
+    return table_->closed;
+}
+inline size_t ArcLengthSpline::distinctPointCount() const {
+    return table_->distinctPoints;
+}
+inline float ArcLengthSpline::length() const {
+    return table_->length;
+}
+inline Vec3 ArcLengthSpline::boundsMin() const {
+    return table_->boundsMin;
+}
+inline Vec3 ArcLengthSpline::boundsMax() const {
+    return table_->boundsMax;
+}
+inline float ArcLengthSpline::longestSampleChord() const {
+    return table_->longestChord;
+}
+inline size_t ArcLengthSpline::sampleCount() const {
+    return table_->samples.size();
+}
 
 }  // namespace bc

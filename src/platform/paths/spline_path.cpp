@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
+#include "platform/paths/spline_tables.h"
 
 namespace bc {
 
@@ -41,7 +43,7 @@ const ArcLengthSpline& SplinePath::curve() const {
     std::vector<Vec3> world;
     world.reserve(points_.size());
     for (Vec3 p : points_) world.push_back(t.transformPoint(p));
-    const size_t distinct = curve_.build(world, closed_);
+    const size_t distinct = curve_.build(world, closed_, engine().service<SplineTables>());
     builtPosition_ = position;
     builtRotation_ = rotation;
     builtScale_ = scale;

@@ -26,9 +26,21 @@ const WorldShape& Collider::placedShape() const {
     const uint64_t stamp = transform().worldStamp();
     if (stamp != shapeStamp_) {
         shape_ = worldShape();
+        finite_ = shape_.isFinite();
+        bounds_ = finite_ ? shape_.bounds() : Aabb::empty();
         shapeStamp_ = stamp;
     }
     return shape_;
+}
+
+const Aabb& Collider::placedBounds() const {
+    placedShape();
+    return bounds_;
+}
+
+bool Collider::placedFinite() const {
+    placedShape();
+    return finite_;
 }
 
 const std::string& Collider::tag() const {

@@ -33,6 +33,9 @@ public:
     // The same, kept from the last call while neither the placement nor the collider's own
     // settings have changed: most colliders stand still, and the world asks every step.
     const WorldShape& placedShape() const;
+    // Its bounds and whether it is finite, kept along with it.
+    const Aabb& placedBounds() const;
+    bool placedFinite() const;
 
 protected:
     // Settings that shape the collider (size, centre, radius) call this when they change.
@@ -49,6 +52,8 @@ private:
     // components) stays as it was: the search walks the parents every physics step otherwise.
     mutable Ref<Rigidbody> nearestBody_;
     mutable WorldShape shape_;
+    mutable Aabb bounds_;
+    mutable bool finite_ = false;
     mutable uint64_t shapeStamp_ = 0;  // the transform's world stamp it was placed at; 0: none
     mutable uint64_t nearestBodyFor_ = UINT64_MAX;
     uint64_t registration_ = 0;  // 0 while not tracked; new for every registration

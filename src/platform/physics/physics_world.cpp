@@ -172,7 +172,7 @@ void PhysicsWorld::gatherProxies() {
         p = Proxy{};
         p.collider = &collider;
         p.shape = collider.placedShape();
-        if (!p.shape.isFinite()) {
+        if (!collider.placedFinite()) {
             if (!collider.reportedBadShape_) {
                 collider.log().warn(str("collider on '", collider.name(),
                                         "': its placement is not finite; it is left out"));
@@ -184,7 +184,7 @@ void PhysicsWorld::gatherProxies() {
         collider.reportedBadShape_ = false;
         p.usable = true;
         p.trigger = collider.isTrigger;
-        bounds_[i] = p.shape.bounds();
+        bounds_[i] = collider.placedBounds();
         Rigidbody* body = collider.attachedRigidbody();
         if (!body || !body->registered_) continue;
         p.body = static_cast<int>(body->slot_);

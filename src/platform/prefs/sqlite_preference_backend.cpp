@@ -403,7 +403,12 @@ bool SqlitePreferenceBackend::prepareStatements() {
         db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
     erase_ = SqliteStatement(db, "DELETE FROM preferences WHERE key = ?");
     clear_ = SqliteStatement(db, "DELETE FROM preferences");
-    return select_.ok() && upsert_.ok() && erase_.ok() && clear_.ok();
+    // Prepared once like the writes: a commit comes at the end of nearly every frame, and
+    // parsing the two words each time cost as much as the writes between them.
+    begin_ = SqliteStatement(db, "BEGIN IMMEDIATE");
+    commit_ = SqliteStatement(db, "COMMIT");
+    return select_.ok() && upsert_.ok() && erase_.ok() && clear_.ok() && begin_.ok() &&
+           commit_.ok();
 }
 
 BackendResult SqlitePreferenceBackend::readAll(PreferenceMap& into, int& skipped, int& code) {
@@ -469,8 +474,8 @@ void SqlitePreferenceBackend::setLockWait(int milliseconds) {
 }
 
 BackendResult SqlitePreferenceBackend::tryCommit(const PreferenceBatch& batch) {
-    sqlite3* db = db_.get();
-    if (sqliteExecute(db, "BEGIN IMMEDIATE") != SQLITE_OK) return fail("starting a transaction");
+    if (begin_.step() != SQLITE_DONE) return fail("starting a transaction", &begin_);
+    begin_.reset();
     if (batch.clearAll) {
         if (clear_.step() != SQLITE_DONE) return fail("deleting all keys", &clear_);
         clear_.reset();
@@ -491,7 +496,8 @@ BackendResult SqlitePreferenceBackend::tryCommit(const PreferenceBatch& batch) {
         if (s.step() != SQLITE_DONE) return fail("writing a key", &s);
         s.reset();
     }
-    if (sqliteExecute(db, "COMMIT") != SQLITE_OK) return fail("committing");
+    if (commit_.step() != SQLITE_DONE) return fail("committing", &commit_);
+    commit_.reset();
     lastCode_ = SQLITE_OK;
     return {};
 }

@@ -87,7 +87,7 @@ private:
     std::filesystem::path file_;
     SqliteConnection db_;
     // Declared after the connection: finalized before it closes.
-    SqliteStatement select_, upsert_, erase_, clear_;
+    SqliteStatement select_, upsert_, erase_, clear_, begin_, commit_;
     std::optional<PreferenceMap> loadedAtOpen_;
     std::optional<std::string> readOnlyReason_;
     bool progressLost_ = false;

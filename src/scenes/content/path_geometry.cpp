@@ -4,8 +4,8 @@
 
 namespace bc::content {
 
-PathGeometry::PathGeometry(const std::vector<Vec3>& points, bool closed) {
-    curve_.build(points, closed);
+PathGeometry::PathGeometry(const std::vector<Vec3>& points, bool closed, SplineTables* shared) {
+    curve_.build(points, closed, shared);
 }
 
 Vec3 PathGeometry::forwardAt(float distance) const {
@@ -40,6 +40,22 @@ bool PathGeometry::mayComeWithin(Vec3 point, float reach) const {
     const Vec3 low = curve_.boundsMin(), high = curve_.boundsMax();
     return point.x >= low.x - grow && point.x <= high.x + grow && point.z >= low.z - grow &&
            point.z <= high.z + grow;
+}
+
+bool PathGeometry::comesWithin(Vec3 point, float reach) const {
+    if (!usable()) return nearest(point).offset < reach;
+    if (!mayComeWithin(point, reach)) return false;
+    // The nearest point that nearest() reports lies on the curve, which strays from the
+    // samples' chords by far less than a chord; the margin keeps both shortcuts on the side
+    // where the full search would give the same answer.
+    const float margin = 1.0f + curve_.longestSampleChord();
+    const float near = curve_.groundDistanceToSamples(point, reach + margin);
+    if (near >= reach + margin) return false;
+    // nearest() searches in three dimensions: only on a path level with the point is the
+    // closest chord also the closest one seen from above.
+    const bool level = curve_.boundsMin().y == point.y && curve_.boundsMax().y == point.y;
+    if (level && near + margin < reach) return true;
+    return nearest(point).offset < reach;
 }
 
 float groundDistance(Vec3 a, Vec3 b) {

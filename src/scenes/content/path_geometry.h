@@ -10,14 +10,17 @@
 
 #include "platform/engine/math.h"
 #include "platform/paths/arc_length_spline.h"
+#include "platform/paths/spline_tables.h"
 
 namespace bc::content {
 
 class PathGeometry {
 public:
     // Points as the content gives them (world space of the level). A closed path runs from
-    // its last point back to the first.
-    explicit PathGeometry(const std::vector<Vec3>& points, bool closed = false);
+    // its last point back to the first. With `shared`, a curve already measured there from
+    // the same points is used as it stands.
+    explicit PathGeometry(const std::vector<Vec3>& points, bool closed = false,
+                          SplineTables* shared = nullptr);
 
     bool usable() const { return curve_.usable(); }
     float length() const { return curve_.length(); }
@@ -40,6 +43,10 @@ public:
     // False when the point is surely farther than `reach` from the path on the ground (it lies
     // outside the path's bounding box grown by that much); true when it may be nearer.
     bool mayComeWithin(Vec3 point, float reach) const;
+    // Exactly `nearest(point).offset < reach`, for a fraction of its price where the point is
+    // plainly far from the path (or, on a flat path, plainly on it): the full search runs only
+    // for points near the edge of `reach`.
+    bool comesWithin(Vec3 point, float reach) const;
 
 private:
     ArcLengthSpline curve_;

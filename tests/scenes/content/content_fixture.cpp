@@ -1,5 +1,8 @@
 #include "scenes/content/content_fixture.h"
 
+#include "scenes/content/content.h"
+
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <atomic>
 #include <chrono>
@@ -23,6 +26,15 @@ fs::path repositoryRoot() {
 
 fs::path shippedContent() {
     return repositoryRoot() / "content";
+}
+
+const Content& loadedShippedContent() {
+    static const LoadResult loaded = loadContent(shippedContent());
+    if (!loaded.ok()) {
+        ADD_FAILURE() << "the shipped content does not load: " << loaded.faults.front();
+        std::abort();
+    }
+    return *loaded.content;
 }
 
 ContentCopy::ContentCopy() {

@@ -8,12 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+namespace bc::content {
+struct Content;
+}
+
 namespace bc::content::testing {
 
 // The repository root: BC_TEST_SOURCE_DIR when CTest sets it, otherwise the first folder
 // upwards from the current one that holds content/levels.json.
 std::filesystem::path repositoryRoot();
 std::filesystem::path shippedContent();
+// The shipped content, loaded once for the whole test program; a content that does not load
+// fails the test that asked and ends the program.
+const Content& loadedShippedContent();
 
 class ContentCopy {
 public:
