@@ -92,6 +92,26 @@ ShapeMesh capsule() {
     return m;
 }
 
+ShapeMesh cone() {
+    ShapeMesh m;
+    revolve(m, {{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
+    return m;
+}
+
+ShapeMesh wedge() {
+    ShapeMesh m;
+    const float h = 0.5f;
+    // Corners go round each face the same way as the box's.
+    m.faces = {
+        {{{0, h, -h}, {0, h, h}, {-h, -h, h}, {-h, -h, -h}}},    // left slope
+        {{{h, -h, h}, {0, h, h}, {0, h, -h}, {h, -h, -h}}},      // right slope
+        {{{-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h}}},  // bottom (-y)
+        {{{0, h, h}, {h, -h, h}, {-h, -h, h}}},                  // front gable (+z)
+        {{{0, h, -h}, {-h, -h, -h}, {h, -h, -h}}},               // back gable (-z)
+    };
+    return m;
+}
+
 ShapeMesh plane() {
     ShapeMesh m;
     m.twoSided = true;
@@ -114,7 +134,9 @@ ShapeMeshes::ShapeMeshes()
       cylinder_(cylinder()),
       capsule_(capsule()),
       plane_(plane()),
-      quad_(quad()) {}
+      quad_(quad()),
+      cone_(cone()),
+      wedge_(wedge()) {}
 
 const ShapeMesh& ShapeMeshes::of(Shape shape) const {
     switch (shape) {
@@ -130,6 +152,10 @@ const ShapeMesh& ShapeMeshes::of(Shape shape) const {
             return plane_;
         case Shape::Quad:
             return quad_;
+        case Shape::Cone:
+            return cone_;
+        case Shape::Wedge:
+            return wedge_;
         case Shape::None:
             break;
     }

@@ -28,7 +28,7 @@ public:
     const ShapeMesh& of(Shape shape) const;
 
 private:
-    ShapeMesh none_, box_, sphere_, cylinder_, capsule_, plane_, quad_;
+    ShapeMesh none_, box_, sphere_, cylinder_, capsule_, plane_, quad_, cone_, wedge_;
 };
 
 }  // namespace bc

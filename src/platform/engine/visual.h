@@ -14,7 +14,9 @@ struct Colour {
     friend bool operator==(Colour, Colour) = default;
 };
 
-enum class Shape { None, Box, Sphere, Cylinder, Capsule, Plane, Quad };
+// Cone: point up, round base. Wedge: a gable roof, its ridge along z at the top, the full
+// width at the bottom.
+enum class Shape { None, Box, Sphere, Cylinder, Capsule, Plane, Quad, Cone, Wedge };
 
 struct Visual {
     Shape shape = Shape::None;
