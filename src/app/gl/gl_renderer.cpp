@@ -102,40 +102,77 @@ bool Renderer::start(const GlyphAtlas& atlas, std::string& why) {
     return ready_;
 }
 
+namespace {
+
+template <typename Index>
+void uploadInto(GpuMesh& m, const std::vector<MeshVertex>& vertices,
+                const std::vector<Index>& indices) {
+    glGenVertexArrays(1, &m.vertexArray);
+    glBindVertexArray(m.vertexArray);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(Index)),
+                 indices.data(), GL_STATIC_DRAW);
+    m.count = static_cast<GLsizei>(indices.size());
+    m.indexType = sizeof(Index) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    glBindVertexArray(0);
+}
+
+void release(GpuMesh& m) {
+    if (m.vertexArray) glDeleteVertexArrays(1, &m.vertexArray);
+    if (m.vertices) glDeleteBuffers(1, &m.vertices);
+    if (m.indices) glDeleteBuffers(1, &m.indices);
+    m = {};
+}
+
+}  // namespace
+
 void Renderer::uploadMeshes() {
     for (Shape shape : kShapes) {
         const ShapeGeometry g = geometryOf(shape);
-        GpuMesh& m = meshes_[slot(shape)];
-        glGenVertexArrays(1, &m.vertexArray);
-        glBindVertexArray(m.vertexArray);
-        glGenBuffers(1, &m.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)),
-                     g.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-        glGenBuffers(1, &m.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint16_t)),
-                     g.indices.data(), GL_STATIC_DRAW);
-        m.count = static_cast<GLsizei>(g.indices.size());
+        uploadInto(meshes_[slot(shape)], g.vertices, g.indices);
         ++meshUploads_;
     }
-    glBindVertexArray(0);
+}
+
+const GpuMesh* Renderer::meshFor(const MeshDraw& m) {
+    if (m.shape != Shape::Mesh) return &meshes_[slot(m.shape)];
+    if (!m.mesh || m.mesh->empty()) return nullptr;
+    CustomMesh& entry = custom_[m.mesh.get()];
+    if (entry.geometry.lock() != m.mesh) {
+        // New, or a freed geometry's address taken by another one.
+        release(entry.gpu);
+        entry.geometry = m.mesh;
+        uploadInto(entry.gpu, m.mesh->vertices(), m.mesh->indices());
+        ++customUploads_;
+    }
+    return &entry.gpu;
+}
+
+void Renderer::dropUnheldMeshes() {
+    for (auto it = custom_.begin(); it != custom_.end();) {
+        if (it->second.geometry.expired()) {
+            release(it->second.gpu);
+            it = custom_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void Renderer::stop() {
     if (!world_.id()) return;
-    for (GpuMesh& m : meshes_) {
-        if (m.vertexArray) glDeleteVertexArrays(1, &m.vertexArray);
-        if (m.vertices) glDeleteBuffers(1, &m.vertices);
-        if (m.indices) glDeleteBuffers(1, &m.indices);
-    }
+    for (GpuMesh& m : meshes_) release(m);
+    for (auto& [address, entry] : custom_) release(entry.gpu);
     if (shadowArray_) glDeleteVertexArrays(1, &shadowArray_);
     if (shadowBuffer_) glDeleteBuffers(1, &shadowBuffer_);
     if (flatArray_) glDeleteVertexArrays(1, &flatArray_);
@@ -146,6 +183,7 @@ void Renderer::stop() {
 
 void Renderer::contextLost() {
     meshes_ = {};
+    custom_.clear();
     shadowArray_ = shadowBuffer_ = flatArray_ = flatBuffer_ = glyphs_ = 0;
     world_.forget();
     shadow_.forget();
@@ -218,15 +256,15 @@ void Renderer::drawWorld(const WorldFrame& world) {
                 colour = world_.uniform("uColour");
 
     auto drawMesh = [&](const MeshDraw& m) {
-        const GpuMesh& mesh = meshes_[slot(m.shape)];
-        if (!mesh.count) return;
+        const GpuMesh* mesh = meshFor(m);
+        if (!mesh || !mesh->count) return;
         const Mat4 placement = Mat4::placement(m.position, m.rotation, m.size);
         const std::array<float, 9> normal = normalMatrix(m.rotation, m.size);
         glUniformMatrix4fv(model, 1, GL_FALSE, placement.m.data());
         glUniformMatrix3fv(normals, 1, GL_FALSE, normal.data());
         glUniform4f(colour, m.colour.r, m.colour.g, m.colour.b, clamp01(m.colour.a));
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr);
+        glBindVertexArray(mesh->vertexArray);
+        glDrawElements(GL_TRIANGLES, mesh->count, mesh->indexType, nullptr);
         ++drawCalls_;
     };
 
@@ -252,6 +290,7 @@ void Renderer::drawWorld(const WorldFrame& world) {
     for (const MeshDraw* m : translucent_) drawMesh(*m);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    dropUnheldMeshes();
 }
 
 void Renderer::drawShadows(const WorldFrame& world) {

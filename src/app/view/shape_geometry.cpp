@@ -175,6 +175,7 @@ ShapeGeometry geometryOf(Shape shape) {
         case Shape::Wedge:
             return wedge();
         case Shape::None:
+        case Shape::Mesh:
             break;
     }
     return {};

@@ -157,6 +157,7 @@ const ShapeMesh& ShapeMeshes::of(Shape shape) const {
         case Shape::Wedge:
             return wedge_;
         case Shape::None:
+        case Shape::Mesh:
             break;
     }
     return none_;

@@ -30,27 +30,70 @@ Vec3 absolute(Vec3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-// Half the extent of the turned, scaled unit box along each world axis.
+// The unit shape's size, or the box round a mesh's own triangles, times the object's size.
+Vec3 drawnSize(const MeshDraw& m) {
+    if (m.shape != Shape::Mesh) return m.size;
+    return m.mesh ? scaled(m.mesh->boundsSize(), m.size) : Vec3{};
+}
+
+// Where the middle of what is drawn stands: a mesh need not be built round its origin.
+Vec3 drawnCentre(const MeshDraw& m) {
+    if (m.shape != Shape::Mesh || !m.mesh) return m.position;
+    return m.position + m.rotation.normalized() * scaled(m.mesh->boundsCentre(), m.size);
+}
+
+// Half the extent of what is drawn, turned and scaled, along each world axis.
 Vec3 halfExtent(const MeshDraw& m) {
     const Quat q = m.rotation.normalized();
-    const Vec3 x = absolute(q * Vec3{m.size.x, 0, 0}), y = absolute(q * Vec3{0, m.size.y, 0}),
-               z = absolute(q * Vec3{0, 0, m.size.z});
+    const Vec3 size = drawnSize(m);
+    const Vec3 x = absolute(q * Vec3{size.x, 0, 0}), y = absolute(q * Vec3{0, size.y, 0}),
+               z = absolute(q * Vec3{0, 0, size.z});
     return (x + y + z) * 0.5f;
 }
 
 bool isSurface(const MeshDraw& m) {
     if (m.ground) return true;
-    if (m.shape != Shape::Box) return false;
-    const Vec3 s = absolute(m.size);
+    if (m.shape != Shape::Box && m.shape != Shape::Mesh) return false;
+    const Vec3 s = absolute(drawnSize(m));
     const float narrower = std::min(s.x, s.z);
     return narrower >= kSmallestSurface && s.y <= kFlatness * narrower &&
            std::fabs((m.rotation.normalized() * Vec3::up()).y) > 0.9f;
+}
+
+// The highest of a flat mesh's triangles over the point's x and z (in the mesh's own space).
+bool meshTopAbove(const MeshGeometry& mesh, Vec2 at, float& height) {
+    const std::vector<MeshVertex>& v = mesh.vertices();
+    const std::vector<std::uint32_t>& index = mesh.indices();
+    bool found = false;
+    for (size_t t = 0; t + 2 < index.size(); t += 3) {
+        const Vec3 a = v[index[t]].position, b = v[index[t + 1]].position,
+                   c = v[index[t + 2]].position;
+        const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+        if (std::fabs(area) < 1e-9f) continue;  // seen edge on from above
+        const float wb = ((at.x - a.x) * (c.z - a.z) - (c.x - a.x) * (at.y - a.z)) / area;
+        const float wc = ((b.x - a.x) * (at.y - a.z) - (at.x - a.x) * (b.z - a.z)) / area;
+        const float wa = 1 - wb - wc;
+        constexpr float kEdge = -1e-5f;
+        if (wa < kEdge || wb < kEdge || wc < kEdge) continue;
+        const float y = wa * a.y + wb * b.y + wc * c.y;
+        if (!found || y > height) height = y;
+        found = true;
+    }
+    return found;
 }
 
 // The height of the surface's top above the point's x and z, when the point lies over it.
 bool topAbove(const MeshDraw& surface, Vec3 point, float& height) {
     const Quat q = surface.rotation.normalized();
     const Vec3 local = q.inverse() * (point - surface.position);
+    if (surface.shape == Shape::Mesh) {
+        const Vec3 s = surface.size;
+        if (!surface.mesh || s.x == 0 || s.y == 0 || s.z == 0) return false;
+        float top = 0;
+        if (!meshTopAbove(*surface.mesh, {local.x / s.x, local.z / s.z}, top)) return false;
+        height = (surface.position + q * Vec3{local.x, top * s.y, local.z}).y;
+        return true;
+    }
     const Vec3 s = absolute(surface.size);
     if (s.x <= 0 || s.z <= 0) return false;
     if (std::fabs(local.x) > s.x / 2 || std::fabs(local.z) > s.z / 2) return false;
@@ -124,20 +167,21 @@ void WorldFrameBuilder::visit(const GameObject& object, const Pose& parent, cons
     const Pose pose = parent.child(t);
     Colour colour;
     if (shownColour(object, colour)) {
-        const Vec3 size = scaled(object.visual().size, pose.scale);
-        const Shape shape = object.visual().shape;
-        if (finite(size) && finite(pose.position)) {
-            const float radius = 0.5f * absolute(size).length();
-            if (projection.sees(projection.toView(pose.position), radius)) {
-                MeshDraw draw;
-                draw.shape = shape;
-                draw.position = pose.position;
-                draw.rotation = pose.rotation.normalized();
-                draw.size = size;
-                draw.colour = colour;
+        const Visual& visual = object.visual();
+        MeshDraw draw;
+        draw.shape = visual.shape;
+        if (draw.shape == Shape::Mesh) draw.mesh = visual.mesh;
+        draw.position = pose.position;
+        draw.rotation = pose.rotation.normalized();
+        draw.size = scaled(visual.size, pose.scale);
+        draw.colour = colour;
+        const Vec3 centre = drawnCentre(draw);
+        if (finite(draw.size) && finite(centre)) {
+            const float radius = 0.5f * absolute(drawnSize(draw)).length();
+            if (projection.sees(projection.toView(centre), radius)) {
                 draw.ground =
-                    shape == Shape::Plane && std::fabs((draw.rotation * Vec3::up()).y) > 0.9f;
-                frame.meshes.push_back(draw);
+                    draw.shape == Shape::Plane && std::fabs((draw.rotation * Vec3::up()).y) > 0.9f;
+                frame.meshes.push_back(std::move(draw));
             }
         }
     }
@@ -153,13 +197,13 @@ void WorldFrameBuilder::addShadows(WorldFrame& frame) const {
     for (const MeshDraw& m : frame.meshes) {
         if (isSurface(m) || m.shape == Shape::Quad || m.shape == Shape::Plane) continue;
         if (m.colour.a < 0.5f) continue;  // glass and fades cast nothing
-        const Vec3 half = halfExtent(m);
-        const float bottom = m.position.y - half.y;
+        const Vec3 half = halfExtent(m), centre = drawnCentre(m);
+        const float bottom = centre.y - half.y;
         bool found = false;
         float best = 0;
         for (const MeshDraw* s : surfaces) {
             float top = 0;
-            if (!topAbove(*s, m.position, top) || top > bottom + kSurfaceSlack) continue;
+            if (!topAbove(*s, centre, top) || top > bottom + kSurfaceSlack) continue;
             if (!found || top > best) best = top;
             found = true;
         }
@@ -168,7 +212,7 @@ void WorldFrameBuilder::addShadows(WorldFrame& frame) const {
         const float strength = kShadowStrength * clamp01(1 - rise / kShadowFadeHeight);
         if (strength <= 0.01f) continue;
         ContactShadow shadow;
-        shadow.centre = {m.position.x, best + kShadowLift, m.position.z};
+        shadow.centre = {centre.x, best + kShadowLift, centre.z};
         shadow.radiusX = half.x * 1.15f + 0.1f;
         shadow.radiusZ = half.z * 1.15f + 0.1f;
         shadow.strength = strength;

@@ -1,0 +1,45 @@
+#pragma once
+// An object's own triangles, for what no built-in shape fits (a road ribbon along a curve):
+// built once by a scene builder, then shared, never changed, by every object that shows it.
+// Positions are in the object's space and scaled by its visual's size like a shape's.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace bc {
+
+class Log;
+
+struct MeshVertex {
+    Vec3 position, normal;
+};
+
+class MeshGeometry {
+public:
+    // Triangles naming a vertex that is not there, or with a corner that is not a finite
+    // point, are left out (said once in the log when one is given); so is a trailing part
+    // triangle. Never null; empty when nothing is left.
+    static std::shared_ptr<const MeshGeometry> make(std::vector<MeshVertex> vertices,
+                                                    std::vector<std::uint32_t> indices,
+                                                    Log* log = nullptr);
+
+    const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }  // triangles
+    bool empty() const { return indices_.empty(); }
+
+    // The box round every used vertex, in the object's space (zero when empty).
+    Vec3 boundsCentre() const { return (low_ + high_) * 0.5f; }
+    Vec3 boundsSize() const { return high_ - low_; }
+
+private:
+    MeshGeometry() = default;
+
+    std::vector<MeshVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    Vec3 low_, high_;
+};
+
+}  // namespace bc
