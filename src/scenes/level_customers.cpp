@@ -102,22 +102,22 @@ GameObject& customer(const LevelFrame& frame, const std::string& name, float at,
                      const models::PersonLook& look, CheckPoints& point) {
     Engine& engine = frame.engine();
     const Vec3 stand = frame.beside(at, side, kBodyHeight / 2);
-    GameObject& person = worldPiece(engine, frame.root(), name,
-                                    Visual{Shape::None, Vec3::zero(), {}, "customer"}, stand,
-                                    frame.facing(stand, frame.onRoute(at, kBodyHeight / 2), at));
+    GameObject& person =
+        worldPiece(engine, frame.root(), name, Visual{Shape::None, Vec3::zero(), {}, "customer"},
+                   stand, frame.facing(stand, frame.onRoute(at, kBodyHeight / 2), at));
     models::buildPerson(engine, person.transform(), name, look);
     Animator& animator = person.addComponent<Animator>();
     animator.setController(customerController(name));
     point.nPcaAnimator = animator;
 
     Transform& body = person.transform();
-    point.arrow = localPiece(engine, body, name + "Arrow",
-                             Visual{Shape::None, Vec3::zero(), {}, "arrow"},
-                             {0, kBodyHeight / 2 + 0.6f, 0});
+    point.arrow =
+        localPiece(engine, body, name + "Arrow", Visual{Shape::None, Vec3::zero(), {}, "arrow"},
+                   {0, kBodyHeight / 2 + 0.6f, 0});
     models::arrowModel(engine, point.arrow->transform(), name + "Arrow", kArrowLength);
-    GameObject& particles = localPiece(engine, body, name + "Particles",
-                                       Visual{Shape::None, Vec3::zero(), {}, "celebration"},
-                                       {0, 0.4f, 0});
+    GameObject& particles =
+        localPiece(engine, body, name + "Particles",
+                   Visual{Shape::None, Vec3::zero(), {}, "celebration"}, {0, 0.4f, 0});
     models::confettiModel(engine, particles.transform(), name + "Particles", 0.8f);
     particles.setActive(false);
     point.checkPointParticles = {Ref<GameObject>(particles)};
@@ -127,13 +127,12 @@ GameObject& customer(const LevelFrame& frame, const std::string& name, float at,
 }
 
 // Parcels at the customer's feet, stacked, hidden until handed over.
-void itemBoxes(Engine& engine, GameObject& person, const std::string& name, int count,
-               bool special, CheckPoints& point) {
+void itemBoxes(Engine& engine, GameObject& person, const std::string& name, int count, bool special,
+               CheckPoints& point) {
     for (int i = 0; i < count; ++i) {
         const std::string boxName = str(name, "ItemBox", i + 1);
         GameObject& box = localPiece(
-            engine, person.transform(), boxName,
-            Visual{Shape::None, Vec3::zero(), {}, "delivered"},
+            engine, person.transform(), boxName, Visual{Shape::None, Vec3::zero(), {}, "delivered"},
             {0, -kBodyHeight / 2 + kParcelSize.y * (static_cast<float>(i) + 0.5f), 0.55f});
         if (special) {
             models::parcelModel(engine, box.transform(), boxName, kParcelSize);
@@ -157,8 +156,8 @@ void buildDeliveries(const LevelFrame& frame) {
         CheckPoints& point = zone.object.addComponent<CheckPoints>();
         point.noOfItemBox = c.noOfItemBox;
         point.parcelType = ParcelType::SimplePizzaBox;
-        GameObject& person = customer(frame, "Customer" + n, c.place.at, c.place.side,
-                                      models::personLook(i), point);
+        GameObject& person =
+            customer(frame, "Customer" + n, c.place.at, c.place.side, models::personLook(i), point);
         itemBoxes(frame.engine(), person, "Customer" + n, c.itemBoxes, false, point);
     }
 }
@@ -178,19 +177,19 @@ void buildParcelPickUp(const LevelFrame& frame) {
     customer(frame, "Shopkeeper", at, side, models::personLook(7), point);
 
     const Vec3 counter = frame.beside(at, side + towardRoad * 1.1f);
-    GameObject& stall = worldPoint(engine, frame.root(), "ParcelShopCounter", counter,
-                                   frame.alongRoute(at));
+    GameObject& stall =
+        worldPoint(engine, frame.root(), "ParcelShopCounter", counter, frame.alongRoute(at));
     stall.visual().label = "parcel shop";
     models::shopCounterModel(engine, stall.transform(), "ParcelShopCounter");
     // The parcels on display are the zone's only children: loading takes them one by one.
     for (int i = 0; i < shop->parcels; ++i) {
         const float along = (static_cast<float>(i) - (shop->parcels - 1) / 2.0f) * 0.55f;
         const std::string parcelName = str("ShopParcel", i + 1);
-        GameObject& parcel = worldPiece(
-            engine, zone.object.transform(), parcelName,
-            Visual{Shape::None, Vec3::zero(), {}, "special parcel"},
-            frame.beside(at + along, side + towardRoad * 1.1f, 1.0f + kParcelSize.y / 2),
-            frame.alongRoute(at));
+        GameObject& parcel =
+            worldPiece(engine, zone.object.transform(), parcelName,
+                       Visual{Shape::None, Vec3::zero(), {}, "special parcel"},
+                       frame.beside(at + along, side + towardRoad * 1.1f, 1.0f + kParcelSize.y / 2),
+                       frame.alongRoute(at));
         models::parcelModel(engine, parcel.transform(), parcelName, kParcelSize);
     }
 }

@@ -51,11 +51,12 @@ void buildBalloons(const LevelFrame& frame) {
             frame.engine(), frame.root(), name, "Baloons", frame.beside(b.place.at, b.place.side),
             frame.alongRoute(b.place.at), pickupZoneSize(top), level_colours::kCashZone);
         const Colour colour = palette::pick(palette::kBalloons, i);
-        GameObject& balloon =
-            localPiece(frame.engine(), zone.object.transform(), name + "Balloon",
-                       Visual{Shape::Sphere, {kBalloonSize, kBalloonSize * 1.15f, kBalloonSize},
-                              colour, "balloon"},
-                       {0, b.height - top / 2, 0});
+        GameObject& balloon = localPiece(frame.engine(), zone.object.transform(), name + "Balloon",
+                                         Visual{Shape::Sphere,
+                                                {kBalloonSize, kBalloonSize * 1.15f, kBalloonSize},
+                                                colour,
+                                                "balloon"},
+                                         {0, b.height - top / 2, 0});
         // The string never reaches below the road.
         const float string = std::min(kBalloonString, std::max(0.0f, b.height - kBalloonSize / 2));
         models::balloonModel(frame.engine(), balloon.transform(), name + "Balloon", kBalloonSize,

@@ -21,9 +21,9 @@ constexpr const char* kRiderTag = "Player";
 GameObject& prop(const LevelFrame& frame, const std::string& name, float at, float side, Vec3 size,
                  const std::string& label) {
     const Vec3 spot = frame.beside(at, side, size.y / 2);
-    GameObject& object = worldPiece(frame.engine(), frame.root(), name,
-                                    Visual{Shape::None, Vec3::zero(), {}, label}, spot,
-                                    frame.facing(spot, frame.onRoute(at, size.y / 2), at));
+    GameObject& object =
+        worldPiece(frame.engine(), frame.root(), name, Visual{Shape::None, Vec3::zero(), {}, label},
+                   spot, frame.facing(spot, frame.onRoute(at, size.y / 2), at));
     object.setActive(false);
     return object;
 }

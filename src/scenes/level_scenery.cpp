@@ -96,8 +96,9 @@ void pond(Engine& engine, Transform& town, Vec3 spot) {
     renderer.material.mainTexture = "water";
     water.addComponent<WaterOffSet>().rend = renderer;
     models::pondBankModel(engine, water.transform(), "Pond", kPondSize);
-    GameObject& boat = worldPiece(engine, town, "Boat", Visual{Shape::None, Vec3::zero(), {}, "boat"},
-                                  spot + Vec3{0, 0.3f, 0});
+    GameObject& boat =
+        worldPiece(engine, town, "Boat", Visual{Shape::None, Vec3::zero(), {}, "boat"},
+                   spot + Vec3{0, 0.3f, 0});
     models::boatModel(engine, boat.transform(), "Boat");
     Jhoom& bob = boat.addComponent<Jhoom>();
     bob.waveSpeed = 1.3f;
@@ -111,17 +112,15 @@ void windmill(Engine& engine, Transform& town, Vec3 spot, Quat facing) {
                    Visual{Shape::Cylinder, {2, kWindmillHeight, 2}, palette::kWindmill, "windmill"},
                    spot + Vec3{0, kWindmillHeight / 2, 0}, facing);
     models::windmillTowerModel(engine, tower.transform(), "Windmill", kWindmillHeight);
-    GameObject& sails =
-        localPiece(engine, tower.transform(), "WindmillSails",
-                   Visual{Shape::None, Vec3::zero(), {}, "sails"}, {0, 3.5f, 1.2f});
+    GameObject& sails = localPiece(engine, tower.transform(), "WindmillSails",
+                                   Visual{Shape::None, Vec3::zero(), {}, "sails"}, {0, 3.5f, 1.2f});
     models::windmillSailsModel(engine, sails.transform(), "WindmillSails", kSailSpan);
     RotateObject& turn = sails.addComponent<RotateObject>();
     turn.axes = Vec3::forward();
     turn.speed = 45;
-    GameObject& bird =
-        worldPiece(engine, town, "Bird",
-                   Visual{Shape::Sphere, {0.5f, 0.3f, 0.8f}, palette::kBird, "bird"},
-                   spot + Vec3{6, 11, 0});
+    GameObject& bird = worldPiece(engine, town, "Bird",
+                                  Visual{Shape::Sphere, {0.5f, 0.3f, 0.8f}, palette::kBird, "bird"},
+                                  spot + Vec3{6, 11, 0});
     models::birdModel(engine, bird.transform(), "Bird");
     PlayerMove& circle = bird.addComponent<PlayerMove>();
     circle.GetPlayer = PlayerEnum::RotatePlayer;
@@ -131,21 +130,18 @@ void windmill(Engine& engine, Transform& town, Vec3 spot, Quat facing) {
 
 // A helicopter hovering over the town with both rotors turning.
 void helicopter(Engine& engine, Transform& town, Vec3 spot, Quat facing) {
-    GameObject& body =
-        worldPiece(engine, town, "Helicopter",
-                   Visual{Shape::Capsule,
-                          {1.6f, 1.6f, kHelicopterLength},
-                          palette::kHelicopter,
-                          "helicopter"},
-                   spot + Vec3{0, kHelicopterHeight, 0}, facing);
+    GameObject& body = worldPiece(
+        engine, town, "Helicopter",
+        Visual{Shape::Capsule, {1.6f, 1.6f, kHelicopterLength}, palette::kHelicopter, "helicopter"},
+        spot + Vec3{0, kHelicopterHeight, 0}, facing);
     models::helicopterModel(engine, body.transform(), "Helicopter", kHelicopterLength);
     GameObject& main =
         localPiece(engine, body.transform(), "MainRotor",
                    Visual{Shape::Box, {9, 0.08f, 0.4f}, palette::kRotor, "rotor"}, {0, 1.0f, 0});
     main.addComponent<HeliRotorController>().Rotationyaxis = 720;
-    GameObject& tail = localPiece(engine, body.transform(), "TailRotor",
-                                  Visual{Shape::Box, {0.08f, 1.6f, 0.25f}, palette::kRotor, "rotor"},
-                                  {0.3f, 0.4f, -2.8f});
+    GameObject& tail = localPiece(
+        engine, body.transform(), "TailRotor",
+        Visual{Shape::Box, {0.08f, 1.6f, 0.25f}, palette::kRotor, "rotor"}, {0.3f, 0.4f, -2.8f});
     tail.addComponent<HeliRotorController>().Rotationxaxis = 1080;
 }
 
@@ -231,9 +227,9 @@ void buildScenery(const LevelFrame& frame) {
             if (!clearances.clear(route, spot)) continue;
             const std::string name = str(house ? "House" : "Tree", placed + 1);
             const Quat facing = frame.facing(spot, frame.onRoute(at), at);
-            GameObject& piece = worldPiece(engine, town.transform(), name,
-                                           Visual{Shape::None, Vec3::zero(), {}, house ? "house" : "tree"},
-                                           spot, facing);
+            GameObject& piece = worldPiece(
+                engine, town.transform(), name,
+                Visual{Shape::None, Vec3::zero(), {}, house ? "house" : "tree"}, spot, facing);
             const auto variety = static_cast<size_t>(placed);
             if (house) {
                 models::houseModel(engine, piece.transform(), name, kHouseSize, variety);

@@ -66,11 +66,13 @@ void dressPedestrian(Engine& engine, GameObject& model, const std::string& n) {
     constexpr size_t kCoats[] = {0, 3, 1};
     SkinRandomizer& looks = model.addComponent<SkinRandomizer>();
     for (size_t i = 0; i < std::size(kCoats); ++i) {
-        looks.objects.emplace_back(localPiece(
-            engine, model.transform(), str("Traffic", n, "Coat", i + 1),
-            Visual{Shape::Box, {0.58f, 0.6f, 0.38f}, palette::pick(palette::kShirts, kCoats[i]),
-                   "coat"},
-            {0, 0.3f, 0}));
+        looks.objects.emplace_back(localPiece(engine, model.transform(),
+                                              str("Traffic", n, "Coat", i + 1),
+                                              Visual{Shape::Box,
+                                                     {0.58f, 0.6f, 0.38f},
+                                                     palette::pick(palette::kShirts, kCoats[i]),
+                                                     "coat"},
+                                              {0, 0.3f, 0}));
     }
 }
 
@@ -122,9 +124,9 @@ void buildMover(const LevelFrame& frame, const content::TrafficMover& mover, siz
     rigidbody.useGravity = false;
 
     const std::string modelName = "Traffic" + n + "Model";
-    GameObject& model = localPiece(engine, traffic.transform(), modelName,
-                                   Visual{Shape::None, Vec3::zero(), {}, label},
-                                   {0, look.height / 2, 0});
+    GameObject& model =
+        localPiece(engine, traffic.transform(), modelName,
+                   Visual{Shape::None, Vec3::zero(), {}, label}, {0, look.height / 2, 0});
     moverModel(engine, model, mover, modelName, {body.width, look.height, body.length}, index);
     const bool person = mover.type == content::TrafficType::Human;
     if (mover.type != content::TrafficType::Car) {

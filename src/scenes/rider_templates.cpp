@@ -25,18 +25,17 @@ constexpr Vec3 kBundleSize{0.5f, 0.3f, 0.3f};
 GameObject& boxModel(Engine& engine, Transform& box, const std::string& name,
                      const std::string& label,
                      void (*model)(Engine&, Transform&, const std::string&, Vec3), Vec3 size) {
-    GameObject& shown =
-        localPiece(engine, box, name, Visual{Shape::None, Vec3::zero(), {}, label});
+    GameObject& shown = localPiece(engine, box, name, Visual{Shape::None, Vec3::zero(), {}, label});
     model(engine, shown.transform(), name, size);
     return shown;
 }
 
 // The three models of a box, one shown at a time.
 void boxModels(Engine& engine, GameObject& box, ParcelScript& parcel, bool paid) {
-    parcel.parcelPrefab = boxModel(engine, box.transform(), "parcelPrefab", "pizza",
-                                   models::pizzaBoxModel, kBoxSize);
-    parcel.cashPrefab = boxModel(engine, box.transform(), "cashPrefab", "cash",
-                                 models::cashBundleModel, kBoxSize);
+    parcel.parcelPrefab =
+        boxModel(engine, box.transform(), "parcelPrefab", "pizza", models::pizzaBoxModel, kBoxSize);
+    parcel.cashPrefab =
+        boxModel(engine, box.transform(), "cashPrefab", "cash", models::cashBundleModel, kBoxSize);
     parcel.specialBox = boxModel(engine, box.transform(), "specialBox", "special parcel",
                                  models::parcelModel, kBoxSize);
     parcel.parcelPrefab->setActive(!paid);

@@ -14,9 +14,8 @@ namespace {
 
 constexpr int kFlatFloats = 8;  // x, y, u, v, r, g, b, a
 constexpr int kCornerSteps = 6;
-constexpr Shape kShapes[] = {Shape::Box,     Shape::Sphere, Shape::Cylinder,
-                             Shape::Capsule, Shape::Plane,  Shape::Quad,
-                             Shape::Cone,    Shape::Wedge};
+constexpr Shape kShapes[] = {Shape::Box,   Shape::Sphere, Shape::Cylinder, Shape::Capsule,
+                             Shape::Plane, Shape::Quad,   Shape::Cone,     Shape::Wedge};
 
 size_t slot(Shape shape) {
     return static_cast<size_t>(shape);

@@ -115,7 +115,7 @@ ShapeGeometry capsule() {
 ShapeGeometry cone() {
     ShapeGeometry g;
     // The side's normal leans up by the slope of a cone as high as it is wide.
-    const Vec2 side = Vec2{1, 0.5f}.normalized();
+    const Vec2 side{0.894427f, 0.447214f};  // (1, 0.5) made unit
     lathe(g, {{0.5f, -0.5f, side}, {0.0f, 0.5f, side}});
     cap(g, -0.5f, 0.5f, -1);
     return g;
@@ -132,7 +132,8 @@ ShapeGeometry wedge() {
     ShapeGeometry g;
     const float h = 0.5f;
     const Vec3 ridgeBack{0, h, -h}, ridgeFront{0, h, h};
-    const Vec3 leftSlope = Vec3{-1, 0.5f, 0}.normalized(), rightSlope = Vec3{1, 0.5f, 0}.normalized();
+    const Vec3 leftSlope = Vec3{-1, 0.5f, 0}.normalized(),
+               rightSlope = Vec3{1, 0.5f, 0}.normalized();
     addQuad(g, {{-h, -h, -h}, {-h, -h, h}, ridgeFront, ridgeBack}, leftSlope);
     addQuad(g, {{h, -h, -h}, ridgeBack, ridgeFront, {h, -h, h}}, rightSlope);
     addQuad(g, {{-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}}, {0, -1, 0});

@@ -423,8 +423,7 @@ Transform* Animator::part(const std::string& name) {
     std::erase_if(parts_, [&](const auto& entry) { return entry.first == name; });
     Transform* found = descendantNamed(transform(), name);
     if (!found) {
-        warnOnce(warningKey("part", name),
-                 str("no part named '", name, "' below it"));
+        warnOnce(warningKey("part", name), str("no part named '", name, "' below it"));
         return nullptr;
     }
     parts_.emplace_back(name, Ref<GameObject>(found->gameObject()));

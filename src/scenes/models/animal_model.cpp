@@ -32,8 +32,8 @@ void animalModel(Engine& engine, Transform& animal, const std::string& name, Vec
             part(engine, animal,
                  name + (end > 0 ? "Front" : "Back") + (side < 0 ? "LeftLeg" : "RightLeg"),
                  {Shape::Box, {size.x * 0.16f, legs, size.x * 0.16f}, palette::kTrunk},
-                 {side * size.x * 0.26f, bottom + legs / 2, end * bodyLength * 0.32f -
-                                                                size.z * 0.08f},
+                 {side * size.x * 0.26f, bottom + legs / 2,
+                  end * bodyLength * 0.32f - size.z * 0.08f},
                  {}, "leg");
         }
     }

@@ -13,8 +13,8 @@ GameObject& wheel(Engine& engine, Transform& bike, const std::string& name, floa
     Transform& a = axle.transform();
     const float d = 2 * kWheelRadius;
     // Discs lie in the wheel's plane: turned so their flat faces point along the axle.
-    part(engine, a, name + "Tyre", {Shape::Cylinder, {d, 0.1f, d}, palette::kTyre}, {},
-         {0, 0, 90}, "tyre");
+    part(engine, a, name + "Tyre", {Shape::Cylinder, {d, 0.1f, d}, palette::kTyre}, {}, {0, 0, 90},
+         "tyre");
     part(engine, a, name + "Rim", {Shape::Cylinder, {d * 0.68f, 0.12f, d * 0.68f}, palette::kHub},
          {}, {0, 0, 90}, "rim");
     // Spokes stand proud of the rim on both faces, so the turn reads from either side.
@@ -35,19 +35,19 @@ void bicycleFrame(Engine& engine, Transform& b, const std::string& name, Colour 
     rod(engine, b, name + "ChainStay", kPedals, back, tube, paint, "frame");
     rod(engine, b, name + "Fork", front, kHandlebar - Vec3{0, 0.05f, 0}, tube, palette::kHub,
         "fork");
-    part(engine, b, name + "Pedals", {Shape::Box, {0.5f, 0.06f, 0.14f}, palette::kBumper},
-         kPedals, {}, "pedals");
+    part(engine, b, name + "Pedals", {Shape::Box, {0.5f, 0.06f, 0.14f}, palette::kBumper}, kPedals,
+         {}, "pedals");
 }
 
 void scooterBody(Engine& engine, Transform& b, const std::string& name, Colour paint) {
     part(engine, b, name + "Floor", {Shape::Box, {0.42f, 0.12f, 0.8f}, paint}, {0, 0.42f, -0.02f},
          {}, "floorboard");
-    part(engine, b, name + "Shield", {Shape::Box, {0.46f, 0.75f, 0.14f}, paint},
-         {0, 0.78f, 0.42f}, {-12, 0, 0}, "leg shield");
-    part(engine, b, name + "Tail", {Shape::Capsule, {0.5f, 0.5f, 0.75f}, paint},
-         {0, 0.68f, -0.45f}, {}, "tail");
-    rod(engine, b, name + "Fork", {0, kWheelRadius, kWheelBase / 2},
-        kHandlebar - Vec3{0, 0.05f, 0}, 0.09f, palette::kHub, "fork");
+    part(engine, b, name + "Shield", {Shape::Box, {0.46f, 0.75f, 0.14f}, paint}, {0, 0.78f, 0.42f},
+         {-12, 0, 0}, "leg shield");
+    part(engine, b, name + "Tail", {Shape::Capsule, {0.5f, 0.5f, 0.75f}, paint}, {0, 0.68f, -0.45f},
+         {}, "tail");
+    rod(engine, b, name + "Fork", {0, kWheelRadius, kWheelBase / 2}, kHandlebar - Vec3{0, 0.05f, 0},
+        0.09f, palette::kHub, "fork");
     part(engine, b, name + "Headlight", {Shape::Sphere, {0.16f, 0.16f, 0.08f}, palette::kHeadlight},
          kHandlebar + Vec3{0, -0.1f, 0.06f}, {}, "headlight");
 }

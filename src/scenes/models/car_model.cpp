@@ -22,8 +22,8 @@ void carModel(Engine& engine, Transform& car, const std::string& name, Vec3 size
     const float cabinMiddle = bodyMiddle + bodyHeight / 2 + cabinHeight / 2;
     const float cabinAt = -size.z * 0.06f;
     part(engine, car, name + "Cabin",
-         {Shape::Box, {size.x * 0.86f, cabinHeight, cabinLength}, paint},
-         {0, cabinMiddle, cabinAt}, {}, "cabin");
+         {Shape::Box, {size.x * 0.86f, cabinHeight, cabinLength}, paint}, {0, cabinMiddle, cabinAt},
+         {}, "cabin");
     // The glass stands a hair proud of the cabin's faces.
     part(engine, car, name + "Windscreen",
          {Shape::Box, {size.x * 0.78f, cabinHeight * 0.72f, 0.06f}, palette::kGlass},

@@ -26,15 +26,15 @@ void parcelModel(Engine& engine, Transform& parcel, const std::string& name, Vec
 void cashBundleModel(Engine& engine, Transform& bundle, const std::string& name, Vec3 size) {
     part(engine, bundle, name + "Notes", {Shape::Box, size, palette::kCash}, {}, {}, "notes");
     part(engine, bundle, name + "Band",
-         {Shape::Box, {size.x * 0.25f, size.y * 1.06f, size.z * 1.06f}, palette::kCashBand}, {},
-         {}, "band");
+         {Shape::Box, {size.x * 0.25f, size.y * 1.06f, size.z * 1.06f}, palette::kCashBand}, {}, {},
+         "band");
 }
 
 void arrowModel(Engine& engine, Transform& arrow, const std::string& name, float length) {
     const float head = length * 0.45f;
-    part(engine, arrow, name + "Head", {Shape::Cone, {length * 0.6f, head, length * 0.6f},
-                                        palette::kArrow},
-         {0, head / 2, 0}, {180, 0, 0}, "arrow head");
+    part(engine, arrow, name + "Head",
+         {Shape::Cone, {length * 0.6f, head, length * 0.6f}, palette::kArrow}, {0, head / 2, 0},
+         {180, 0, 0}, "arrow head");
     part(engine, arrow, name + "Shaft",
          {Shape::Box, {length * 0.22f, length - head, length * 0.22f}, palette::kArrow},
          {0, head + (length - head) / 2, 0}, {}, "arrow shaft");
@@ -43,8 +43,8 @@ void arrowModel(Engine& engine, Transform& arrow, const std::string& name, float
 void emoticonModel(Engine& engine, Transform& face, const std::string& name, float size,
                    bool happy) {
     part(engine, face, name + "Disc",
-         {Shape::Cylinder, {size, size * 0.2f, size}, happy ? palette::kHappy : palette::kSad},
-         {}, {90, 0, 0}, "emoticon");
+         {Shape::Cylinder, {size, size * 0.2f, size}, happy ? palette::kHappy : palette::kSad}, {},
+         {90, 0, 0}, "emoticon");
     for (float side : {-1.0f, 1.0f}) {
         part(engine, face, name + (side < 0 ? "EyeLeft" : "EyeRight"),
              {Shape::Sphere, {size * 0.14f, size * 0.2f, size * 0.08f}, palette::kEye},
@@ -65,7 +65,8 @@ void confettiModel(Engine& engine, Transform& burst, const std::string& name, fl
         const float a = 2 * kPi * static_cast<float>(i) / kPieces;
         const float rise = 0.3f * static_cast<float>(i % 3);
         part(engine, burst, name + "Piece" + std::to_string(i + 1),
-             {Shape::Box, {0.16f, 0.16f, 0.04f},
+             {Shape::Box,
+              {0.16f, 0.16f, 0.04f},
               palette::pick(palette::kBalloons, static_cast<size_t>(i))},
              {radius * std::cos(a), rise, radius * std::sin(a)},
              {30.0f * static_cast<float>(i), 45.0f * static_cast<float>(i), 0}, "confetti");

@@ -21,23 +21,25 @@ void finishArchModel(Engine& engine, Transform& arch, const std::string& name, f
              {Shape::Box, {kArchPostWidth, kArchHeight, kArchPostWidth}, palette::kFinish},
              {side, kArchHeight / 2, 0}, {}, "finish post");
         part(engine, arch, post + "Band",
-             {Shape::Box, {kArchPostWidth + 0.04f, 0.5f, kArchPostWidth + 0.04f},
+             {Shape::Box,
+              {kArchPostWidth + 0.04f, 0.5f, kArchPostWidth + 0.04f},
               palette::kKerbStripe},
              {side, kArchHeight * 0.45f, 0}, {}, "post band");
     }
     const float width = span + kArchPostWidth;
-    part(engine, arch, name + "Banner", {Shape::Box, {width, kBannerHeight, 0.15f}, palette::kFinish},
+    part(engine, arch, name + "Banner",
+         {Shape::Box, {width, kBannerHeight, 0.15f}, palette::kFinish},
          {0, kArchHeight - kBannerHeight / 2, 0}, {}, "FINISH");
     // Dark squares on both faces, in two staggered rows: a chequered flag from either side.
     const float square = width / (2 * kChequers);
     for (int i = 0; i < kChequers; ++i) {
         for (int row = 0; row < 2; ++row) {
-            const float x = -width / 2 + square * (2 * static_cast<float>(i) + 0.5f +
-                                                   static_cast<float>(row));
+            const float x =
+                -width / 2 + square * (2 * static_cast<float>(i) + 0.5f + static_cast<float>(row));
             part(engine, arch, name + "Chequer" + std::to_string(i * 2 + row + 1),
                  {Shape::Box, {square, kBannerHeight / 2, 0.19f}, palette::kFinishChequer},
-                 {x, kArchHeight - kBannerHeight * (0.25f + 0.5f * static_cast<float>(row)), 0},
-                 {}, "chequer");
+                 {x, kArchHeight - kBannerHeight * (0.25f + 0.5f * static_cast<float>(row)), 0}, {},
+                 "chequer");
         }
     }
 }

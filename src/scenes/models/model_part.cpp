@@ -17,9 +17,9 @@ GameObject& rod(Engine& engine, Transform& parent, const std::string& name, Vec3
                 float thickness, Colour colour, const std::string& label) {
     const Vec3 span = to - from;
     const float length = span.length();
-    GameObject& piece = part(engine, parent, name,
-                             {Shape::Box, {thickness, thickness, length}, colour}, (from + to) * 0.5f,
-                             {}, label);
+    GameObject& piece =
+        part(engine, parent, name, {Shape::Box, {thickness, thickness, length}, colour},
+             (from + to) * 0.5f, {}, label);
     if (length > 1e-4f) {
         const Vec3 along = span / length;
         // Any up that is not along the rod will do: a square rod looks the same turned.

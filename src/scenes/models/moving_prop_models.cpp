@@ -12,8 +12,8 @@ void pondBankModel(Engine& engine, Transform& pond, const std::string& name, Vec
 }
 
 void boatModel(Engine& engine, Transform& boat, const std::string& name) {
-    part(engine, boat, name + "Hull", {Shape::Capsule, {1.4f, 0.6f, 3.0f}, palette::kBoat}, {},
-         {}, "hull");
+    part(engine, boat, name + "Hull", {Shape::Capsule, {1.4f, 0.6f, 3.0f}, palette::kBoat}, {}, {},
+         "hull");
     part(engine, boat, name + "Mast", {Shape::Cylinder, {0.1f, 2.4f, 0.1f}, palette::kTrunk},
          {0, 1.4f, 0.2f}, {}, "mast");
     part(engine, boat, name + "Sail", {Shape::Wedge, {0.06f, 1.9f, 1.4f}, palette::kSailCloth},
@@ -49,9 +49,9 @@ void birdModel(Engine& engine, Transform& bird, const std::string& name) {
 void helicopterModel(Engine& engine, Transform& body, const std::string& name, float length) {
     part(engine, body, name + "Canopy", {Shape::Sphere, {1.3f, 1.1f, 1.6f}, palette::kGlass},
          {0, 0.2f, length * 0.22f}, {}, "canopy");
-    part(engine, body, name + "TailBoom", {Shape::Box, {0.3f, 0.3f, length * 0.6f},
-                                           palette::kHelicopter},
-         {0, 0.3f, -length * 0.5f}, {}, "tail boom");
+    part(engine, body, name + "TailBoom",
+         {Shape::Box, {0.3f, 0.3f, length * 0.6f}, palette::kHelicopter}, {0, 0.3f, -length * 0.5f},
+         {}, "tail boom");
     for (float side : {-1.0f, 1.0f}) {
         part(engine, body, name + (side < 0 ? "SkidLeft" : "SkidRight"),
              {Shape::Box, {0.1f, 0.1f, length * 0.7f}, palette::kRotor}, {side * 0.7f, -1.0f, 0},

@@ -10,7 +10,7 @@ namespace {
 // Heights from the model's origin (the middle of the body), feet at -0.9.
 constexpr float kHip = -0.08f;
 constexpr float kShoulder = 0.52f;
-constexpr float kHeadAt = 0.8f;
+constexpr float kHeadAt = 0.76f;
 constexpr float kLegLength = 0.8f;
 constexpr float kArmLength = 0.62f;
 
@@ -49,14 +49,14 @@ void buildPerson(Engine& engine, Transform& person, const std::string& name,
             joint(engine, person, left ? person_part::legLeft(name) : person_part::legRight(name),
                   {side * 0.13f, kHip, 0});
         part(engine, hip.transform(), hip.name() + "Trouser",
-             {Shape::Box, {0.19f, kLegLength, 0.22f}, look.trousers}, {0, -kLegLength / 2, 0},
-             {}, "leg");
+             {Shape::Box, {0.19f, kLegLength, 0.22f}, look.trousers}, {0, -kLegLength / 2, 0}, {},
+             "leg");
         GameObject& shoulder =
             joint(engine, person, left ? person_part::armLeft(name) : person_part::armRight(name),
                   {side * 0.33f, kShoulder, 0});
         part(engine, shoulder.transform(), shoulder.name() + "Sleeve",
-             {Shape::Capsule, {0.15f, kArmLength, 0.15f}, look.shirt}, {0, -kArmLength / 2, 0},
-             {}, "arm");
+             {Shape::Capsule, {0.15f, kArmLength, 0.15f}, look.shirt}, {0, -kArmLength / 2, 0}, {},
+             "arm");
         part(engine, shoulder.transform(), shoulder.name() + "Hand",
              {Shape::Sphere, {0.14f, 0.14f, 0.14f}, look.skin}, {0, -kArmLength, 0}, {}, "hand");
     }
@@ -81,9 +81,8 @@ void buildPerson(Engine& engine, Transform& person, const std::string& name,
 
 std::vector<PartMotion> walkingMotion(const std::string& name, float period) {
     const auto swing = [&](float degrees) {
-        return Vec3Curve{{0, {degrees, 0, 0}},
-                         {period / 2, {-degrees, 0, 0}},
-                         {period, {degrees, 0, 0}}};
+        return Vec3Curve{
+            {0, {degrees, 0, 0}}, {period / 2, {-degrees, 0, 0}}, {period, {degrees, 0, 0}}};
     };
     std::vector<PartMotion> motion(4);
     motion[0].part = person_part::legLeft(name);

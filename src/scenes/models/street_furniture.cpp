@@ -25,8 +25,8 @@ void fenceModel(Engine& engine, Transform& fence, const std::string& name, float
     for (int i = 0; i < posts; ++i) {
         const float x = length * (static_cast<float>(i) / (posts - 1) - 0.5f);
         part(engine, fence, name + "Post" + std::to_string(i + 1),
-             {Shape::Box, {0.12f, kFenceHeight, 0.12f}, palette::kFence},
-             {x, kFenceHeight / 2, 0}, {}, "fence post");
+             {Shape::Box, {0.12f, kFenceHeight, 0.12f}, palette::kFence}, {x, kFenceHeight / 2, 0},
+             {}, "fence post");
     }
 }
 
@@ -52,7 +52,8 @@ void barrierModel(Engine& engine, Transform& barrier, const std::string& name, V
     for (int i = 0; i < 2; ++i) {
         const float y = bottom + size.y * (0.55f + 0.3f * static_cast<float>(i));
         part(engine, barrier, name + "Plank" + std::to_string(i + 1),
-             {Shape::Box, {size.x, size.y * 0.18f, 0.12f},
+             {Shape::Box,
+              {size.x, size.y * 0.18f, 0.12f},
               i == 0 ? palette::kProp : palette::kKerbStripe},
              {0, y, 0}, {}, "barrier plank");
     }

@@ -38,8 +38,8 @@ void railsModel(Engine& engine, Transform& bed, const std::string& name, float l
                 float height) {
     for (float side : {-1.0f, 1.0f}) {
         part(engine, bed, name + (side < 0 ? "BarLeft" : "BarRight"),
-             {Shape::Box, {0.12f, 0.12f, length}, palette::kRails}, {side * 0.72f, height / 2 + 0.06f, 0},
-             {}, "rail");
+             {Shape::Box, {0.12f, 0.12f, length}, palette::kRails},
+             {side * 0.72f, height / 2 + 0.06f, 0}, {}, "rail");
     }
 }
 

@@ -18,9 +18,8 @@ void treeModel(Engine& engine, Transform& tree, const std::string& name, Vec3 si
              {0, trunk + crown / 2, 0}, {}, "leaves");
         return;
     }
-    part(engine, tree, name + "CrownLow",
-         {Shape::Cone, {size.x, crown * 0.62f, size.z}, leaves}, {0, trunk + crown * 0.31f, 0},
-         {}, "leaves");
+    part(engine, tree, name + "CrownLow", {Shape::Cone, {size.x, crown * 0.62f, size.z}, leaves},
+         {0, trunk + crown * 0.31f, 0}, {}, "leaves");
     part(engine, tree, name + "CrownHigh",
          {Shape::Cone, {size.x * 0.72f, crown * 0.55f, size.z * 0.72f}, leaves},
          {0, trunk + crown * 0.72f, 0}, {}, "leaves");

@@ -9,7 +9,6 @@
 
 namespace bc::scenes::models {
 
-void treeModel(Engine& engine, Transform& tree, const std::string& name, Vec3 size,
-               size_t variety);
+void treeModel(Engine& engine, Transform& tree, const std::string& name, Vec3 size, size_t variety);
 
 }  // namespace bc::scenes::models

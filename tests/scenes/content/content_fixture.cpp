@@ -1,5 +1,7 @@
 #include "scenes/content/content_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 #include <atomic>
 #include <chrono>
@@ -7,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "scenes/content/content.h"
 
 namespace bc::content::testing {
 
@@ -23,6 +27,15 @@ fs::path repositoryRoot() {
 
 fs::path shippedContent() {
     return repositoryRoot() / "content";
+}
+
+const Content& shippedLoaded() {
+    static const LoadResult loaded = loadContent(shippedContent());
+    if (!loaded.ok()) {
+        ADD_FAILURE() << "the shipped content does not load: " << loaded.faults.front();
+        std::abort();
+    }
+    return *loaded.content;
 }
 
 ContentCopy::ContentCopy() {

@@ -8,12 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+namespace bc::content {
+struct Content;
+}
+
 namespace bc::content::testing {
 
 // The repository root: BC_TEST_SOURCE_DIR when CTest sets it, otherwise the first folder
 // upwards from the current one that holds content/levels.json.
 std::filesystem::path repositoryRoot();
 std::filesystem::path shippedContent();
+// The shipped content loaded once for the whole test program; a test program stops when it
+// does not load, since every test after would only repeat that.
+const Content& shippedLoaded();
 
 class ContentCopy {
 public:
