@@ -21,7 +21,7 @@ namespace bc::scenes {
 
 namespace {
 
-constexpr Vec3 kHatAt{0, 1.95f, 0};
+constexpr Vec3 kHatAt{0, 2.2f, 0.1f};  // on top of the helmet
 constexpr Vec3 kGunAt{0.35f, 1.3f, 0.3f};
 // Above the rider's collider and ahead of it, so a shot never meets its own rider.
 constexpr Vec3 kMuzzleAt{0, 3.2f, 1.5f};

@@ -50,17 +50,14 @@ void emoticonModel(Engine& engine, Transform& face, const std::string& name, flo
              {Shape::Sphere, {size * 0.14f, size * 0.2f, size * 0.08f}, palette::kEye},
              {side * size * 0.18f, size * 0.12f, size * 0.1f}, {}, "eye");
     }
-    // A smile bends up at its ends, a frown down: the mouth tilts the two halves.
-    for (float side : {-1.0f, 1.0f}) {
-        const float tilt = (happy ? 20.0f : -20.0f) * side;
-        part(engine, face, name + (side < 0 ? "MouthLeft" : "MouthRight"),
-             {Shape::Box, {size * 0.24f, size * 0.06f, size * 0.06f}, palette::kEye},
-             {side * size * 0.1f, -size * 0.18f, size * 0.1f}, {0, 0, tilt}, "mouth");
-    }
+    // A wedge seen end on is a triangle: point down for a smile, up for a frown.
+    part(engine, face, name + "Mouth",
+         {Shape::Wedge, {size * 0.34f, size * 0.16f, size * 0.06f}, palette::kEye},
+         {0, -size * 0.18f, size * 0.1f}, {0, 0, happy ? 180.0f : 0.0f}, "mouth");
 }
 
 void confettiModel(Engine& engine, Transform& burst, const std::string& name, float radius) {
-    constexpr int kPieces = 8;
+    constexpr int kPieces = 5;
     for (int i = 0; i < kPieces; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / kPieces;
         const float rise = 0.3f * static_cast<float>(i % 3);

@@ -8,7 +8,7 @@ namespace bc::scenes::models {
 
 namespace {
 
-constexpr int kChequers = 8;
+constexpr int kChequers = 4;
 constexpr float kBannerHeight = 0.8f;
 
 }  // namespace

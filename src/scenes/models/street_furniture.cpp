@@ -21,7 +21,7 @@ void fenceModel(Engine& engine, Transform& fence, const std::string& name, float
              {Shape::Box, {length, 0.09f, 0.06f}, palette::kFence}, {0, height, 0}, {},
              "fence rail");
     }
-    const int posts = 3;
+    const int posts = 2;
     for (int i = 0; i < posts; ++i) {
         const float x = length * (static_cast<float>(i) / (posts - 1) - 0.5f);
         part(engine, fence, name + "Post" + std::to_string(i + 1),
