@@ -37,7 +37,10 @@ std::vector<Vec3> edge(const std::vector<Sample>& samples, float offset) {
 
 class MeshBuilder {
 public:
-    explicit MeshBuilder(Vec3 origin) : origin_(origin) {}
+    MeshBuilder(Vec3 origin, size_t quads) : origin_(origin) {
+        vertices_.reserve(quads * 4);
+        indices_.reserve(quads * 6);
+    }
 
     // A quad from two neighbouring samples' points on two lines (`a` then `b` across), facing
     // `normal` at each sample; wound so that it faces up (or outwards) for the renderer.
@@ -107,8 +110,10 @@ std::vector<RibbonSection> roadRibbon(const content::PathGeometry& route, float 
         const size_t to = std::min(last, from + kRibbonSectionSteps);
         RibbonSection section;
         section.origin = samples[(from + to) / 2].centre;
-        MeshBuilder road(section.origin), kerbs(section.origin), blocks(section.origin),
-            marks(section.origin), bank(section.origin);
+        const size_t steps = to - from;
+        MeshBuilder road(section.origin, steps), kerbs(section.origin, steps * 6),
+            blocks(section.origin, steps), marks(section.origin, steps / 2 + 1),
+            bank(section.origin, 0);
         for (size_t i = from; i < to; ++i) {
             const size_t j = i + 1;
             const Sample &s0 = samples[i], &s1 = samples[j];
