@@ -54,7 +54,12 @@ public:
     // context), and how many are on the GPU now.
     size_t customMeshUploads() const { return customUploads_; }
     size_t customMeshesKept() const { return custom_.size(); }
+    // Calls that drew something in the last frame (one per mesh for the opaque world, one per
+    // see-through object, one for all shadows, one per flat batch).
     size_t lastDrawCalls() const { return drawCalls_; }
+    // Off, every object is its own call (one instance each): the baseline the benchmark
+    // compares instancing with.
+    void setInstancing(bool on) { instancing_ = on; }
 
 private:
     // Kept while any object still holds the geometry; the weak handle tells a freed
@@ -67,6 +72,8 @@ private:
     void uploadMeshes();
     const GpuMesh* meshFor(const MeshDraw& m);
     void dropUnheldMeshes();
+    void addInstance(const MeshDraw& m);
+    void drawInstances(const GpuMesh& mesh, size_t first, size_t count);
     void drawSky(const WorldFrame& world);
     void drawWorld(const WorldFrame& world);
     void drawShadows(const WorldFrame& world);
@@ -80,15 +87,22 @@ private:
     Program world_, shadow_, flat_;
     std::array<GpuMesh, 10> meshes_{};  // by Shape
     std::unordered_map<const MeshGeometry*, CustomMesh> custom_;
-    GLuint shadowArray_ = 0, shadowBuffer_ = 0;
+    GLuint shadowArray_ = 0, shadowBuffer_ = 0, shadowInstances_ = 0;
+    GLuint meshInstances_ = 0;  // placements, normal matrices and colours, refilled each frame
     GLuint flatArray_ = 0, flatBuffer_ = 0;
     GLuint glyphs_ = 0;
     std::vector<float> flatVertices_;
     std::vector<Vec2> scratch_;
     std::vector<GlyphQuad> glyphScratch_;
-    std::vector<const MeshDraw*> translucent_;
+    struct Queued {
+        const GpuMesh* mesh;
+        const MeshDraw* draw;
+    };
+    std::vector<Queued> opaque_, translucent_;
+    std::vector<float> instanceData_;
     size_t meshUploads_ = 0, customUploads_ = 0, drawCalls_ = 0;
     bool ready_ = false;
+    bool instancing_ = true;
 };
 
 }  // namespace bc::gl

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "app/view/scene_roots.h"
 #include "platform/engine/engine.h"
@@ -21,6 +23,12 @@ constexpr float kShadowFadeHeight = 3, kShadowStrength = 0.32f;
 // Lets a caster sink a little into its surface (wheels resting on the road).
 constexpr float kSurfaceSlack = 0.3f;
 constexpr float kShadowLift = 0.02f;
+// The shadow grid's cells, in metres; a surface spanning more cells than this is kept aside
+// and tried for every caster (the ground under a whole level).
+constexpr float kCell = 8;
+constexpr int kMostCellsASurface = 256;
+// Keeps rounding in the surfaces' extents from leaving a caster on an edge out of its cell.
+constexpr float kCellSlack = 0.01f;
 
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -60,29 +68,6 @@ bool isSurface(const MeshDraw& m) {
            std::fabs((m.rotation.normalized() * Vec3::up()).y) > 0.9f;
 }
 
-// The highest of a flat mesh's triangles over the point's x and z (in the mesh's own space).
-bool meshTopAbove(const MeshGeometry& mesh, Vec2 at, float& height) {
-    const std::vector<MeshVertex>& v = mesh.vertices();
-    const std::vector<std::uint32_t>& index = mesh.indices();
-    bool found = false;
-    for (size_t t = 0; t + 2 < index.size(); t += 3) {
-        const Vec3 a = v[index[t]].position, b = v[index[t + 1]].position,
-                   c = v[index[t + 2]].position;
-        const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
-        if (std::fabs(area) < 1e-9f) continue;  // seen edge on from above
-        const float wb = ((at.x - a.x) * (c.z - a.z) - (c.x - a.x) * (at.y - a.z)) / area;
-        const float wc = ((b.x - a.x) * (at.y - a.z) - (at.x - a.x) * (b.z - a.z)) / area;
-        const float wa = 1 - wb - wc;
-        constexpr float kEdge = -1e-5f;
-        if (wa < kEdge || wb < kEdge || wc < kEdge) continue;
-        const float y = wa * a.y + wb * b.y + wc * c.y;
-        if (!found || y > height) height = y;
-        found = true;
-    }
-    return found;
-}
-
-// The height of the surface's top above the point's x and z, when the point lies over it.
 bool topAbove(const MeshDraw& surface, Vec3 point, float& height) {
     const Quat q = surface.rotation.normalized();
     const Vec3 local = q.inverse() * (point - surface.position);
@@ -90,7 +75,7 @@ bool topAbove(const MeshDraw& surface, Vec3 point, float& height) {
         const Vec3 s = surface.size;
         if (!surface.mesh || s.x == 0 || s.y == 0 || s.z == 0) return false;
         float top = 0;
-        if (!meshTopAbove(*surface.mesh, {local.x / s.x, local.z / s.z}, top)) return false;
+        if (!surface.mesh->highestAt(local.x / s.x, local.z / s.z, top)) return false;
         height = (surface.position + q * Vec3{local.x, top * s.y, local.z}).y;
         return true;
     }
@@ -102,6 +87,46 @@ bool topAbove(const MeshDraw& surface, Vec3 point, float& height) {
     height = onTop.y;
     return true;
 }
+
+// The surfaces of a frame by the grid cells their x-z extent covers.
+class SurfaceGrid {
+public:
+    void add(const MeshDraw& surface) {
+        const Vec3 centre = drawnCentre(surface), half = halfExtent(surface);
+        const int x0 = cellOf(centre.x - half.x - kCellSlack),
+                  x1 = cellOf(centre.x + half.x + kCellSlack),
+                  z0 = cellOf(centre.z - half.z - kCellSlack),
+                  z1 = cellOf(centre.z + half.z + kCellSlack);
+        if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMostCellsASurface) {
+            wide_.push_back(&surface);
+            return;
+        }
+        for (int x = x0; x <= x1; ++x) {
+            for (int z = z0; z <= z1; ++z) cells_[key(x, z)].push_back(&surface);
+        }
+    }
+
+    // Every surface that may lie under the point (and some that do not).
+    template <typename Visit>
+    void near(Vec3 point, Visit&& visit) const {
+        for (const MeshDraw* s : wide_) visit(*s);
+        const auto found = cells_.find(key(cellOf(point.x), cellOf(point.z)));
+        if (found == cells_.end()) return;
+        for (const MeshDraw* s : found->second) visit(*s);
+    }
+
+private:
+    static int cellOf(float v) {
+        // Far-off values share the outermost cells rather than overflowing.
+        return static_cast<int>(clamp(std::floor(v / kCell), -1.0e6f, 1.0e6f));
+    }
+    static int64_t key(int x, int z) {
+        return (static_cast<int64_t>(x) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(z));
+    }
+
+    std::unordered_map<int64_t, std::vector<const MeshDraw*>> cells_;
+    std::vector<const MeshDraw*> wide_;
+};
 
 Colour mixed(Colour a, Colour b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), 1};
@@ -190,9 +215,14 @@ void WorldFrameBuilder::visit(const GameObject& object, const Pose& parent, cons
 }
 
 void WorldFrameBuilder::addShadows(WorldFrame& frame) const {
+    SurfaceGrid grid;
     std::vector<const MeshDraw*> surfaces;
     for (const MeshDraw& m : frame.meshes) {
-        if (isSurface(m)) surfaces.push_back(&m);
+        if (!isSurface(m)) continue;
+        if (bucketSurfaces)
+            grid.add(m);
+        else
+            surfaces.push_back(&m);
     }
     for (const MeshDraw& m : frame.meshes) {
         if (isSurface(m) || m.shape == Shape::Quad || m.shape == Shape::Plane) continue;
@@ -201,11 +231,16 @@ void WorldFrameBuilder::addShadows(WorldFrame& frame) const {
         const float bottom = centre.y - half.y;
         bool found = false;
         float best = 0;
-        for (const MeshDraw* s : surfaces) {
+        auto tryUnder = [&](const MeshDraw& s) {
             float top = 0;
-            if (!topAbove(*s, centre, top) || top > bottom + kSurfaceSlack) continue;
+            if (!topAbove(s, centre, top) || top > bottom + kSurfaceSlack) return;
             if (!found || top > best) best = top;
             found = true;
+        };
+        if (bucketSurfaces) {
+            grid.near(centre, tryUnder);
+        } else {
+            for (const MeshDraw* s : surfaces) tryUnder(*s);
         }
         if (!found) continue;
         const float rise = std::max(0.0f, bottom - best);

@@ -68,6 +68,11 @@ class WorldFrameBuilder {
 public:
     using Filter = std::function<bool(const GameObject&)>;
 
+    // Surfaces are looked up through a coarse grid on x-z, so a frame's shadows cost about
+    // one look per caster. Off, every caster tries every surface: the same shadows, slower
+    // (the reference the grid is tested and measured against).
+    bool bucketSurfaces = true;
+
     // Describes what the current camera sees; false (and a frame without a camera) when no
     // camera is on.
     bool build(const Engine& engine, WorldFrame& frame, const Filter& hidden = {});

@@ -34,9 +34,20 @@ public:
     Vec3 boundsCentre() const { return (low_ + high_) * 0.5f; }
     Vec3 boundsSize() const { return high_ - low_; }
 
+    // The height of the highest triangle over (x, z), in the object's space; false where no
+    // triangle lies under it (or over it). What a contact shadow lands on.
+    bool highestAt(float x, float z, float& height) const;
+
 private:
     MeshGeometry() = default;
+    void bucketTriangles();
+    bool highestIn(const std::vector<std::uint32_t>& triangles, float x, float z,
+                   float& height) const;
 
+    // The triangles by cells of a grid on x-z over the bounds, so a look-up tries only a few.
+    float cell_ = 1;
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::vector<std::uint32_t>> cells_;  // first index of each triangle
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Vec3 low_, high_;

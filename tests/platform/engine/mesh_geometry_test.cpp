@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/engine/log.h"
 
@@ -49,6 +52,60 @@ TEST(MeshGeometryTest, BrokenTrianglesAreLeftOutAndSaidOnce) {
         EXPECT_LT(g->boundsSize().z, 1.0001f) << c.what;
         EXPECT_TRUE(std::isfinite(g->boundsCentre().x)) << c.what;
     }
+}
+
+// A winding, sloping ribbon: the grid's look-up finds the same highest triangle as trying
+// every triangle, on it, beside it and off its ends.
+TEST(MeshGeometryTest, TheHighestTriangleUnderAPointIsFoundThroughTheGrid) {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i <= 200; ++i) {
+        const float t = static_cast<float>(i) * 0.5f;
+        const Vec3 middle{6 * std::sin(t * 0.07f), 0.02f * t, t};
+        vertices.push_back(at(middle.x - 2, middle.y, middle.z));
+        vertices.push_back(at(middle.x + 2, middle.y + 0.1f, middle.z));
+        if (i == 0) continue;
+        const auto a = static_cast<std::uint32_t>(2 * i - 2);
+        indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+    }
+    const auto g = MeshGeometry::make(vertices, indices);
+    auto everyTriangle = [&](float x, float z, float& height) {
+        bool found = false;
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const Vec3 a = vertices[indices[t]].position, b = vertices[indices[t + 1]].position,
+                       c = vertices[indices[t + 2]].position;
+            const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+            const float wb = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / area;
+            const float wc = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / area;
+            if (wb < 0 || wc < 0 || wb + wc > 1) continue;
+            const float y = (1 - wb - wc) * a.y + wb * b.y + wc * c.y;
+            height = found ? std::max(height, y) : y;
+            found = true;
+        }
+        return found;
+    };
+    int on = 0, off = 0;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 4000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float x = -12 + 24 * static_cast<float>(seed >> 8) / 16777216.0f;
+        seed = seed * 1664525u + 1013904223u;
+        const float z = -5 + 110 * static_cast<float>(seed >> 8) / 16777216.0f;
+        float expected = 0, got = 0;
+        const bool under = everyTriangle(x, z, expected);
+        ASSERT_EQ(g->highestAt(x, z, got), under) << x << ", " << z;
+        if (!under) {
+            ++off;
+            continue;
+        }
+        ++on;
+        EXPECT_NEAR(got, expected, 1e-4f) << x << ", " << z;
+    }
+    EXPECT_GT(on, 200);
+    EXPECT_GT(off, 200);
+    float unused = 0;
+    EXPECT_FALSE(MeshGeometry::make({}, {})->highestAt(0, 0, unused));
+    EXPECT_FALSE(g->highestAt(std::nanf(""), 3, unused));
 }
 
 }  // namespace
