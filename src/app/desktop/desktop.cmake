@@ -20,6 +20,12 @@ add_test(NAME desktop_self_test
 set_tests_properties(desktop_self_test PROPERTIES
   TIMEOUT 600
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+# The screenshot gallery reaches every screen; here it writes to the build tree, so that a
+# screen it can no longer reach fails a test (scripts/screenshots writes the docs' copies).
+add_test(NAME desktop_gallery COMMAND brindlecourt-desktop --gallery ${CMAKE_BINARY_DIR}/gallery)
+set_tests_properties(desktop_gallery PROPERTIES
+  TIMEOUT 600
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 # Leaks are not counted here: Mesa's GL driver leaves allocations behind at exit in libraries
 # it has already unloaded (so no suppression can name them). The code drawn here is the same
 # the view tests run with leak checks on.
