@@ -21,7 +21,7 @@ namespace bc::scenes {
 
 namespace {
 
-constexpr Vec3 kHatAt{0, 1.95f, 0};
+constexpr Vec3 kHatAt{0, 2.3f, 0.1f};  // on top of the helmet
 constexpr Vec3 kGunAt{0.35f, 1.3f, 0.3f};
 // Above the rider's collider and ahead of it, so a shot never meets its own rider.
 constexpr Vec3 kMuzzleAt{0, 3.2f, 1.5f};
@@ -72,7 +72,7 @@ Ref<PlayerGun> buildCombatGear(Engine& engine, GameObject& rider, const Ref<Came
     for (size_t i = 0; i < hats.size(); ++i) {
         GameObject& hat =
             localPiece(engine, rider.transform(), "Hat" + std::to_string(i + 1),
-                       Visual{Shape::Box, {0.45f, 0.2f, 0.45f}, hatColour(i), hats[i]}, kHatAt);
+                       Visual{Shape::Cone, {0.4f, 0.36f, 0.4f}, hatColour(i), hats[i]}, kHatAt);
         hat.setActive(false);
         gear.hats.emplace_back(hat);
     }

@@ -7,6 +7,10 @@
 #include "run/timeline_speed.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/bike_model.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/person_model.h"
+#include "scenes/models/rider_model.h"
 
 namespace bc::scenes {
 
@@ -17,7 +21,9 @@ constexpr float kShotDepth = 2;
 constexpr float kCutSceneDepth = 1;
 // The intro's stand-in rider comes up the road to the start while the shots play.
 constexpr float kStandInLeadIn = 10;
-constexpr Colour kStandInColour{0.84f, 0.27f, 0.25f, 1};
+constexpr Colour kStandInColour = palette::kShirts[0];
+// The stand-in's middle stands this far above the road.
+constexpr float kStandInHeight = 1.0f;
 
 GameObject& shot(const LevelFrame& frame, Transform& parent, const char* name, Vec3 at, Vec3 lookAt,
                  float depth, bool on) {
@@ -29,11 +35,27 @@ GameObject& shot(const LevelFrame& frame, Transform& parent, const char* name, V
     return camera;
 }
 
+// The intro's rider on a scooter, standing on the road below the stand-in's middle.
+void standInModel(Engine& engine, Transform& standIn) {
+    GameObject& model = localPiece(engine, standIn, "CutScenePlayerModel",
+                                   Visual{Shape::None, Vec3::zero(), {}, "intro rider"},
+                                   {0, -kStandInHeight, 0});
+    models::bikeModel(engine, model.transform(), "CutScenePlayerBike", kStandInColour, true);
+    const Vec3 seat{0, 1.35f, 0};
+    GameObject& rider = localPiece(engine, model.transform(), "CutScenePlayerRider",
+                                   Visual{Shape::None, Vec3::zero(), {}, "intro rider"}, seat);
+    models::riderModel(engine, rider.transform(), "CutScenePlayerRider", seat,
+                       {kStandInColour, models::personLook(0).skin, palette::kTrousers[1]});
+    localPiece(engine, model.transform(), "CutScenePlayerHelmet",
+               Visual{Shape::Sphere, {0.42f, 0.36f, 0.46f}, palette::kHelmet, "helmet"},
+               models::kHelmetAt);
+}
+
 }  // namespace
 
 Ref<CutSceneController> buildCutScene(const LevelFrame& frame) {
     const content::CutScene& intro = frame.layout().cutScene;
-    const Vec3 start = frame.onRoute(0, 1);
+    const Vec3 start = frame.onRoute(0, kStandInHeight);
     const Vec3 ahead = frame.onRoute(30, 0);
 
     GameObject& scene = worldPoint(frame.engine(), frame.root(), "CutScene", start);
@@ -43,10 +65,10 @@ Ref<CutSceneController> buildCutScene(const LevelFrame& frame) {
     Transform& shots = content.transform();
 
     const Quat along = frame.alongRoute(0);
-    GameObject& standIn =
-        worldPiece(frame.engine(), shots, "CutScenePlayer",
-                   Visual{Shape::Capsule, {0.55f, 1.9f, 1.6f}, kStandInColour, "intro rider"},
-                   start - (along * Vec3::forward()) * kStandInLeadIn, along);
+    GameObject& standIn = worldPiece(frame.engine(), shots, "CutScenePlayer",
+                                     Visual{Shape::None, Vec3::zero(), {}, "intro rider"},
+                                     start - (along * Vec3::forward()) * kStandInLeadIn, along);
+    standInModel(frame.engine(), standIn.transform());
     PlayerMove& ride = standIn.addComponent<PlayerMove>();
     ride.GetPlayer = PlayerEnum::CutscenePlayer;
     ride.PlayerSpeed = kStandInLeadIn / static_cast<float>(kIntroLength);

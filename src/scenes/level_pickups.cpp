@@ -5,16 +5,17 @@
 
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/balloon_model.h"
+#include "scenes/models/delivery_models.h"
+#include "scenes/models/palette.h"
 
 namespace bc::scenes {
 
 namespace {
 
-constexpr Colour kBalloonColours[] = {{0.95f, 0.25f, 0.3f, 1},
-                                      {0.25f, 0.55f, 0.95f, 1},
-                                      {0.98f, 0.8f, 0.2f, 1},
-                                      {0.6f, 0.3f, 0.9f, 1}};
 constexpr float kBalloonSize = 1.1f;
+constexpr float kBalloonString = 1.0f;
+constexpr Vec3 kBundleSize{0.9f, 0.45f, 0.6f};
 
 // The zone across the road at a pickup's spot: the rider does not steer, so the spot lies on
 // the road and the zone reaches across it.
@@ -32,9 +33,10 @@ void buildCashPickups(const LevelFrame& frame) {
         Zone zone = triggerZone(
             frame.engine(), frame.root(), name, "CashBomb", frame.beside(p.place.at, p.place.side),
             frame.alongRoute(p.place.at), pickupZoneSize(kZoneHeight), level_colours::kCashZone);
-        localPiece(frame.engine(), zone.object.transform(), name + "Cash",
-                   Visual{Shape::Box, {0.9f, 0.45f, 0.6f}, level_colours::kCash, "cash"},
-                   {0, 0.225f - kZoneHeight / 2, 0});
+        GameObject& cash = localPiece(frame.engine(), zone.object.transform(), name + "Cash",
+                                      Visual{Shape::None, Vec3::zero(), {}, "cash"},
+                                      {0, kBundleSize.y / 2 - kZoneHeight / 2, 0});
+        models::cashBundleModel(frame.engine(), cash.transform(), name + "Cash", kBundleSize);
     }
 }
 
@@ -48,10 +50,17 @@ void buildBalloons(const LevelFrame& frame) {
         Zone zone = triggerZone(
             frame.engine(), frame.root(), name, "Baloons", frame.beside(b.place.at, b.place.side),
             frame.alongRoute(b.place.at), pickupZoneSize(top), level_colours::kCashZone);
-        const Colour colour = kBalloonColours[i % std::size(kBalloonColours)];
-        localPiece(frame.engine(), zone.object.transform(), name + "Balloon",
-                   Visual{Shape::Sphere, Vec3::one() * kBalloonSize, colour, "balloon"},
-                   {0, b.height - top / 2, 0});
+        const Colour colour = palette::pick(palette::kBalloons, i);
+        GameObject& balloon = localPiece(frame.engine(), zone.object.transform(), name + "Balloon",
+                                         Visual{Shape::Sphere,
+                                                {kBalloonSize, kBalloonSize * 1.15f, kBalloonSize},
+                                                colour,
+                                                "balloon"},
+                                         {0, b.height - top / 2, 0});
+        // The string never reaches below the road.
+        const float string = std::min(kBalloonString, std::max(0.0f, b.height - kBalloonSize / 2));
+        models::balloonModel(frame.engine(), balloon.transform(), name + "Balloon", kBalloonSize,
+                             string, colour);
     }
 }
 

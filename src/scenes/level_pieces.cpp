@@ -32,9 +32,10 @@ GameObject& worldPoint(Engine& engine, Transform& parent, const std::string& nam
 
 Zone triggerZone(Engine& engine, Transform& parent, const std::string& name, const std::string& tag,
                  Vec3 position, Quat rotation, Vec3 size, Colour colour) {
-    // The object sits on the ground; its box rises from there, so the drawn box and the
-    // collider are the same volume.
-    GameObject& zone = worldPiece(engine, parent, name, Visual{Shape::Box, size, colour, name},
+    // The object sits on the ground; its box rises from there. A zone is felt, never seen: it
+    // keeps its volume and colour for tools that outline it, and what it shows is drawn by its
+    // own parts.
+    GameObject& zone = worldPiece(engine, parent, name, Visual{Shape::None, size, colour, name},
                                   position + Vec3{0, size.y / 2, 0}, rotation);
     zone.setTag(tag);
     BoxCollider& box = zone.addComponent<BoxCollider>();

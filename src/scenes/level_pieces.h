@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/visual.h"
 #include "scenes/content/footprints.h"
+#include "scenes/models/palette.h"
 
 namespace bc {
 class BoxCollider;
@@ -60,29 +61,28 @@ AnimatorController parameterController(const std::string& name,
                                        const std::vector<std::string>& floats,
                                        const std::vector<std::string>& triggers);
 
-// Colours of the level's pieces, so a front end's view reads the same in every level.
+// Colours of the level's pieces, so a front end's view reads the same in every level. They are
+// the palette's; zones keep theirs for tools that outline them, but draw nothing.
 namespace level_colours {
-inline constexpr Colour kRoad{0.25f, 0.25f, 0.28f, 1};
-inline constexpr Colour kRoadMark{0.95f, 0.95f, 0.85f, 1};
+inline constexpr Colour kRoad = palette::kAsphalt;
+inline constexpr Colour kRoadMark = palette::kLaneMark;
 inline constexpr Colour kDeliveryZone{1.0f, 0.85f, 0.1f, 0.25f};
 inline constexpr Colour kParcelZone{0.6f, 0.3f, 0.9f, 0.25f};
 inline constexpr Colour kCashZone{0.2f, 0.85f, 0.3f, 0.25f};
 inline constexpr Colour kFinishZone{1, 1, 1, 0.35f};
 inline constexpr Colour kSwitchZone{0.3f, 0.8f, 1.0f, 0.12f};
-inline constexpr Colour kCustomer{0.85f, 0.45f, 0.4f, 1};
-inline constexpr Colour kShopkeeper{0.55f, 0.35f, 0.75f, 1};
-inline constexpr Colour kPizzaBox{0.93f, 0.72f, 0.42f, 1};
-inline constexpr Colour kSpecialParcel{0.6f, 0.25f, 0.85f, 1};
-inline constexpr Colour kCash{0.25f, 0.75f, 0.3f, 1};
-inline constexpr Colour kArrow{1.0f, 0.9f, 0.1f, 1};
-inline constexpr Colour kHappy{1.0f, 0.85f, 0.2f, 1};
-inline constexpr Colour kSad{0.35f, 0.55f, 0.95f, 1};
-inline constexpr Colour kParticles{1.0f, 0.55f, 0.85f, 0.8f};
-inline constexpr Colour kTrain{0.75f, 0.15f, 0.15f, 1};
-inline constexpr Colour kTrack{0.45f, 0.35f, 0.3f, 1};
-inline constexpr Colour kProp{0.85f, 0.55f, 0.25f, 1};
-inline constexpr Colour kPatch{0.55f, 0.8f, 0.45f, 1};
-inline constexpr Colour kFinish{0.95f, 0.95f, 0.95f, 1};
+inline constexpr Colour kPizzaBox = palette::kPizzaBox;
+inline constexpr Colour kSpecialParcel = palette::kSpecialParcel;
+inline constexpr Colour kCash = palette::kCash;
+inline constexpr Colour kArrow = palette::kArrow;
+inline constexpr Colour kHappy = palette::kHappy;
+inline constexpr Colour kSad = palette::kSad;
+inline constexpr Colour kParticles = palette::kParticles;
+inline constexpr Colour kTrain = palette::kTrain;
+inline constexpr Colour kTrack = palette::kSleepers;
+inline constexpr Colour kProp = palette::kProp;
+inline constexpr Colour kPatch = palette::kPatch;
+inline constexpr Colour kFinish = palette::kFinish;
 }  // namespace level_colours
 
 }  // namespace bc::scenes

@@ -6,6 +6,7 @@
 #include "run/hurdle_enabler.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/street_furniture.h"
 
 namespace bc::scenes {
 
@@ -18,10 +19,10 @@ constexpr Vec3 kPatchSize{3.0f, 1.2f, 3.0f};
 constexpr const char* kRiderTag = "Player";
 
 GameObject& prop(const LevelFrame& frame, const std::string& name, float at, float side, Vec3 size,
-                 Colour colour, const std::string& label) {
+                 const std::string& label) {
     const Vec3 spot = frame.beside(at, side, size.y / 2);
     GameObject& object =
-        worldPiece(frame.engine(), frame.root(), name, Visual{Shape::Box, size, colour, label},
+        worldPiece(frame.engine(), frame.root(), name, Visual{Shape::None, Vec3::zero(), {}, label},
                    spot, frame.facing(spot, frame.onRoute(at, size.y / 2), at));
     object.setActive(false);
     return object;
@@ -35,7 +36,8 @@ void buildHurdles(const LevelFrame& frame) {
         const auto& h = hurdles[i];
         const std::string n = std::to_string(i + 1);
         GameObject& hurdle = prop(frame, "Hurdle" + n, h.place.at, h.place.side, kHurdleSize,
-                                  level_colours::kProp, h.label.empty() ? "hurdle" : h.label);
+                                  h.label.empty() ? "hurdle" : h.label);
+        models::barrierModel(frame.engine(), hurdle.transform(), "Hurdle" + n, kHurdleSize);
         Zone zone = routeZone(frame, "HurdleEnabler" + n, "Untagged", h.enablerAt + kSwitchZoneLead,
                               level_colours::kSwitchZone);
         zone.object.addComponent<HurdleEnabler>().gameObjectToEnable = hurdle;
@@ -48,7 +50,8 @@ void buildPatches(const LevelFrame& frame) {
         const auto& p = patches[i];
         const std::string n = std::to_string(i + 1);
         GameObject& patch = prop(frame, "EnvPatch" + n, p.place.at, p.place.side, kPatchSize,
-                                 level_colours::kPatch, p.label.empty() ? "scenery" : p.label);
+                                 p.label.empty() ? "scenery" : p.label);
+        models::flowerBedModel(frame.engine(), patch.transform(), "EnvPatch" + n, kPatchSize);
         Zone zone =
             routeZone(frame, "EnvPatchZone" + n, "Action", p.place.at, level_colours::kSwitchZone);
         EnvPatchHandler& handler = zone.object.addComponent<EnvPatchHandler>();

@@ -1,40 +1,46 @@
 #include "scenes/level_route.h"
 
-#include <algorithm>
-#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/paths/spline_path.h"
 #include "run/path_controller.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/road_ribbon.h"
 
 namespace bc::scenes {
 
 namespace {
 
-constexpr float kRoadThickness = 0.04f;
-// Road raised above the ground (a hill) stands on an embankment down to the ground.
-constexpr float kLowestEmbankment = 0.3f;
-constexpr Colour kEmbankment{0.55f, 0.5f, 0.4f, 1};
+// One part of the ribbon as an object showing its own triangles.
+GameObject& ribbonPart(Engine& engine, Transform& parent, const std::string& name,
+                       const std::string& label, Colour colour,
+                       std::shared_ptr<const MeshGeometry> mesh) {
+    GameObject& part = engine.createObject(name, &parent);
+    part.visual() = {Shape::Mesh, Vec3::one(), colour, label, std::move(mesh)};
+    return part;
+}
 
-// One straight piece between two points of the curve, laid on the slope between them.
-void roadPiece(const LevelFrame& frame, Transform& road, int index, Vec3 from, Vec3 to) {
-    const Vec3 span = to - from;
-    const float length = span.length();
-    if (length < 1e-3f) return;
-    const Vec3 middle = (from + to) * 0.5f + Vec3{0, kRoadThickness / 2, 0};
-    worldPiece(
-        frame.engine(), road, str("RoadPiece", index),
-        Visual{Shape::Box, {kRoadWidth, kRoadThickness, length}, level_colours::kRoad, "road"},
-        middle, Quat::lookRotation(span / length));
-    if (middle.y < kLowestEmbankment) return;
-    Vec3 flat = span;
-    flat.y = 0;
-    if (flat.sqrLength() < 1e-6f) return;
-    worldPiece(
-        frame.engine(), road, str("Embankment", index),
-        Visual{Shape::Box, {kRoadWidth + 2, middle.y, flat.length()}, kEmbankment, "embankment"},
-        {middle.x, middle.y / 2, middle.z}, Quat::lookRotation(flat.normalized()));
+// A section of the road: the asphalt is the section's object, its kerbs, their red blocks, the
+// centre line and any embankment hang below it in the same space.
+void roadSection(Engine& engine, Transform& road, int index, models::RibbonSection section) {
+    GameObject& asphalt = ribbonPart(engine, road, str("RoadPiece", index), "road",
+                                     palette::kAsphalt, std::move(section.road));
+    asphalt.transform().setPosition(section.origin);
+    Transform& t = asphalt.transform();
+    ribbonPart(engine, t, str("RoadPiece", index, "Kerbs"), "kerb", palette::kKerb,
+               std::move(section.kerbs));
+    ribbonPart(engine, t, str("RoadPiece", index, "KerbBlocks"), "kerb", palette::kKerbStripe,
+               std::move(section.kerbBlocks));
+    ribbonPart(engine, t, str("RoadPiece", index, "Markings"), "lane marking", palette::kLaneMark,
+               std::move(section.markings));
+    if (section.embankment) {
+        ribbonPart(engine, t, str("Embankment", index), "embankment", palette::kEmbankment,
+                   std::move(section.embankment));
+    }
 }
 
 }  // namespace
@@ -56,12 +62,9 @@ RouteObjects buildRoute(const LevelFrame& frame) {
                                frame.alongRoute(0));
 
     GameObject& road = worldPoint(engine, frame.root(), "Road", Vec3::zero());
-    const float length = frame.route().length();
-    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kRoadPieceLength)));
-    const float step = length / static_cast<float>(pieces);
-    for (int i = 0; i < pieces; ++i) {
-        roadPiece(frame, road.transform(), i, frame.onRoute(step * static_cast<float>(i)),
-                  frame.onRoute(step * static_cast<float>(i + 1)));
+    std::vector<models::RibbonSection> sections = models::roadRibbon(frame.route(), kRoadWidth / 2);
+    for (size_t i = 0; i < sections.size(); ++i) {
+        roadSection(engine, road.transform(), static_cast<int>(i), std::move(sections[i]));
     }
     return objects;
 }

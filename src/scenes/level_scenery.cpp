@@ -12,6 +12,11 @@
 #include "scenes/content/path_geometry.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/house_model.h"
+#include "scenes/models/moving_prop_models.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/street_furniture.h"
+#include "scenes/models/tree_model.h"
 #include "scenes/scenery_clearance.h"
 
 namespace bc::scenes {
@@ -21,24 +26,20 @@ namespace {
 constexpr float kGroundMargin = 60.0f;
 constexpr Vec3 kHouseSize{6, 5, 6};
 constexpr Vec3 kTreeSize{2.6f, 4.0f, 2.6f};
-constexpr Colour kHouseColours[] = {{0.85f, 0.55f, 0.45f, 1},
-                                    {0.9f, 0.85f, 0.7f, 1},
-                                    {0.6f, 0.7f, 0.85f, 1},
-                                    {0.75f, 0.6f, 0.8f, 1},
-                                    {0.95f, 0.75f, 0.4f, 1}};
-constexpr Colour kTree{0.2f, 0.55f, 0.25f, 1};
+// Lamp posts stand at the road's edge every other scenery step; a fence runs in front of
+// every other house, between it and the road.
+constexpr float kLampSide = 5.0f;
+constexpr float kFenceLength = 5.0f;
+constexpr float kFenceAhead = 4.5f;  // from the house's middle towards the road
 
 // The moving props stand beyond the houses, one of each kind a level.
 constexpr float kMovingPropSide = 30.0f;
 constexpr Vec3 kPondSize{10, 0, 10};
-constexpr Colour kWater{0.25f, 0.5f, 0.8f, 1};
-constexpr Colour kBoat{0.6f, 0.35f, 0.2f, 1};
-constexpr Colour kWindmill{0.92f, 0.9f, 0.85f, 1};
-constexpr Colour kSails{0.55f, 0.3f, 0.25f, 1};
-constexpr Colour kHelicopter{0.85f, 0.2f, 0.2f, 1};
-constexpr Colour kRotor{0.15f, 0.15f, 0.15f, 1};
-constexpr Colour kBird{0.2f, 0.2f, 0.25f, 1};
+constexpr Colour kWater = palette::kWater;
 constexpr float kHelicopterHeight = 24.0f;
+constexpr float kWindmillHeight = 9.0f;
+constexpr float kSailSpan = 8.0f;
+constexpr float kHelicopterLength = 4.0f;
 
 // A pond whose water scrolls, with a boat bobbing and rocking on it.
 void pond(Engine& engine, Transform& town, Vec3 spot) {
@@ -50,9 +51,11 @@ void pond(Engine& engine, Transform& town, Vec3 spot) {
     renderer.material.colour = kWater;
     renderer.material.mainTexture = "water";
     water.addComponent<WaterOffSet>().rend = renderer;
+    models::pondBankModel(engine, water.transform(), "Pond", kPondSize);
     GameObject& boat =
-        worldPiece(engine, town, "Boat", Visual{Shape::Box, {1.4f, 0.6f, 3}, kBoat, "boat"},
+        worldPiece(engine, town, "Boat", Visual{Shape::None, Vec3::zero(), {}, "boat"},
                    spot + Vec3{0, 0.3f, 0});
+    models::boatModel(engine, boat.transform(), "Boat");
     Jhoom& bob = boat.addComponent<Jhoom>();
     bob.waveSpeed = 1.3f;
     bob.moveDis = 0.15f;
@@ -60,18 +63,21 @@ void pond(Engine& engine, Transform& town, Vec3 spot) {
 
 // A windmill whose sails turn, and a bird circling it.
 void windmill(Engine& engine, Transform& town, Vec3 spot, Quat facing) {
-    GameObject& tower = worldPiece(engine, town, "Windmill",
-                                   Visual{Shape::Cylinder, {2, 9, 2}, kWindmill, "windmill"},
-                                   spot + Vec3{0, 4.5f, 0}, facing);
-    GameObject& sails =
-        localPiece(engine, tower.transform(), "WindmillSails",
-                   Visual{Shape::Box, {8, 0.7f, 0.2f}, kSails, "sails"}, {0, 3.5f, 1.2f});
+    GameObject& tower =
+        worldPiece(engine, town, "Windmill",
+                   Visual{Shape::Cylinder, {2, kWindmillHeight, 2}, palette::kWindmill, "windmill"},
+                   spot + Vec3{0, kWindmillHeight / 2, 0}, facing);
+    models::windmillTowerModel(engine, tower.transform(), "Windmill", kWindmillHeight);
+    GameObject& sails = localPiece(engine, tower.transform(), "WindmillSails",
+                                   Visual{Shape::None, Vec3::zero(), {}, "sails"}, {0, 3.5f, 1.2f});
+    models::windmillSailsModel(engine, sails.transform(), "WindmillSails", kSailSpan);
     RotateObject& turn = sails.addComponent<RotateObject>();
     turn.axes = Vec3::forward();
     turn.speed = 45;
-    GameObject& bird =
-        worldPiece(engine, town, "Bird", Visual{Shape::Sphere, {0.5f, 0.3f, 0.8f}, kBird, "bird"},
-                   spot + Vec3{6, 11, 0});
+    GameObject& bird = worldPiece(engine, town, "Bird",
+                                  Visual{Shape::Sphere, {0.5f, 0.3f, 0.8f}, palette::kBird, "bird"},
+                                  spot + Vec3{6, 11, 0});
+    models::birdModel(engine, bird.transform(), "Bird");
     PlayerMove& circle = bird.addComponent<PlayerMove>();
     circle.GetPlayer = PlayerEnum::RotatePlayer;
     circle.Rotate_Speed = 30;
@@ -80,18 +86,39 @@ void windmill(Engine& engine, Transform& town, Vec3 spot, Quat facing) {
 
 // A helicopter hovering over the town with both rotors turning.
 void helicopter(Engine& engine, Transform& town, Vec3 spot, Quat facing) {
-    GameObject& body =
-        worldPiece(engine, town, "Helicopter",
-                   Visual{Shape::Capsule, {1.6f, 1.6f, 4}, kHelicopter, "helicopter"},
-                   spot + Vec3{0, kHelicopterHeight, 0}, facing);
+    GameObject& body = worldPiece(
+        engine, town, "Helicopter",
+        Visual{Shape::Capsule, {1.6f, 1.6f, kHelicopterLength}, palette::kHelicopter, "helicopter"},
+        spot + Vec3{0, kHelicopterHeight, 0}, facing);
+    models::helicopterModel(engine, body.transform(), "Helicopter", kHelicopterLength);
     GameObject& main =
         localPiece(engine, body.transform(), "MainRotor",
-                   Visual{Shape::Box, {9, 0.08f, 0.4f}, kRotor, "rotor"}, {0, 1.0f, 0});
+                   Visual{Shape::Box, {9, 0.08f, 0.4f}, palette::kRotor, "rotor"}, {0, 1.0f, 0});
     main.addComponent<HeliRotorController>().Rotationyaxis = 720;
-    GameObject& tail =
-        localPiece(engine, body.transform(), "TailRotor",
-                   Visual{Shape::Box, {0.08f, 1.6f, 0.25f}, kRotor, "rotor"}, {0.3f, 0.4f, -2.4f});
+    GameObject& tail = localPiece(
+        engine, body.transform(), "TailRotor",
+        Visual{Shape::Box, {0.08f, 1.6f, 0.25f}, palette::kRotor, "rotor"}, {0.3f, 0.4f, -2.8f});
     tail.addComponent<HeliRotorController>().Rotationxaxis = 1080;
+}
+
+// Lamp posts along the road's edge, turned to hang their lamps over it; none where a traffic
+// path, a prop or another stretch of a winding road comes close.
+void lampPosts(const LevelFrame& frame, Transform& town, const Clearances& clearances) {
+    const content::PathGeometry& route = frame.route();
+    int n = 0;
+    for (float at = kSceneryStep; at < route.length(); at += 2 * kSceneryStep) {
+        const float sign = (n % 2 == 0) ? 1.0f : -1.0f;
+        Vec3 spot = frame.beside(at, sign * kLampSide);
+        spot.y = 0;
+        if (!clearances.clearOfTrafficAndProps(spot) || route.comesWithin(spot, kLampSide - 0.5f)) {
+            continue;
+        }
+        const std::string name = str("LampPost", ++n);
+        GameObject& post = worldPiece(frame.engine(), town, name,
+                                      Visual{Shape::None, Vec3::zero(), {}, "lamp post"}, spot,
+                                      frame.facing(spot, frame.onRoute(at), at));
+        models::lampPostModel(frame.engine(), post.transform(), name);
+    }
 }
 
 // One pond, one windmill and one helicopter beyond the houses, each at the first spot along the
@@ -131,7 +158,7 @@ Ref<MeshRenderer> buildGround(Engine& engine, const std::vector<content::LevelLa
     const Vec3 size{high.x - low.x, 0, high.z - low.z};
     // Named after the scene registry's field that holds it.
     GameObject& ground = engine.createObject("planeColor");
-    ground.visual() = {Shape::Plane, size, {0.5f, 0.7f, 0.4f, 1}, "ground"};
+    ground.visual() = {Shape::Plane, size, palette::kGrass, "ground"};
     ground.transform().setPosition({(low.x + high.x) / 2, 0, (low.z + high.z) / 2});
     MeshRenderer& renderer = ground.addComponent<MeshRenderer>();
     renderer.material.name = "Ground";
@@ -145,6 +172,7 @@ void buildScenery(const LevelFrame& frame) {
     Engine& engine = frame.engine();
     GameObject& town = worldPoint(engine, frame.root(), "Scenery", Vec3::zero());
     int placed = 0;
+    int houses = 0;
     for (float at = kSceneryStep / 2; at < route.length(); at += kSceneryStep) {
         for (float sign : {-1.0f, 1.0f}) {
             const bool house = (placed % 3) != 2;
@@ -152,17 +180,27 @@ void buildScenery(const LevelFrame& frame) {
             Vec3 spot = frame.beside(at, side);
             spot.y = 0;
             if (!clearances.clear(route, spot)) continue;
-            const Vec3 size = house ? kHouseSize : kTreeSize;
-            const Colour colour =
-                house ? kHouseColours[static_cast<size_t>(placed) % std::size(kHouseColours)]
-                      : kTree;
-            worldPiece(engine, town.transform(), str(house ? "House" : "Tree", placed + 1),
-                       Visual{house ? Shape::Box : Shape::Cylinder, size, colour,
-                              house ? "house" : "tree"},
-                       spot + Vec3{0, size.y / 2, 0}, frame.facing(spot, frame.onRoute(at), at));
+            const std::string name = str(house ? "House" : "Tree", placed + 1);
+            const Quat facing = frame.facing(spot, frame.onRoute(at), at);
+            GameObject& piece = worldPiece(
+                engine, town.transform(), name,
+                Visual{Shape::None, Vec3::zero(), {}, house ? "house" : "tree"}, spot, facing);
+            const auto variety = static_cast<size_t>(placed);
+            if (house) {
+                models::houseModel(engine, piece.transform(), name, kHouseSize, variety);
+                if (houses++ % 2 == 0) {
+                    GameObject& fence = localPiece(engine, piece.transform(), name + "Fence",
+                                                   Visual{Shape::None, Vec3::zero(), {}, "fence"},
+                                                   {0, 0, kFenceAhead});
+                    models::fenceModel(engine, fence.transform(), name + "Fence", kFenceLength);
+                }
+            } else {
+                models::treeModel(engine, piece.transform(), name, kTreeSize, variety);
+            }
             ++placed;
         }
     }
+    lampPosts(frame, town.transform(), clearances);
     movingProps(frame, town.transform(), clearances);
 }
 

@@ -14,6 +14,10 @@
 #include "scenes/hazard_warning.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/animal_model.h"
+#include "scenes/models/car_model.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/person_model.h"
 
 namespace bc::scenes {
 
@@ -21,52 +25,76 @@ namespace {
 
 struct MoverLook {
     const char* kind;
-    Shape shape;
     float height;
-    Colour colour;
 };
 
 MoverLook lookOf(content::TrafficType type) {
     switch (type) {
         case content::TrafficType::Car:
-            return {"car", Shape::Box, 1.5f, {0.15f, 0.45f, 0.85f, 1}};
+            return {"car", 1.5f};
         case content::TrafficType::Human:
-            return {"pedestrian", Shape::Capsule, 1.8f, {0.95f, 0.75f, 0.55f, 1}};
+            return {"pedestrian", models::kPersonHeight};
         case content::TrafficType::Animal:
-            return {"animal", Shape::Box, 0.8f, {0.85f, 0.8f, 0.65f, 1}};
+            return {"animal", 0.8f};
         case content::TrafficType::Train:
             break;
     }
-    return {"train", Shape::Box, 3.2f, level_colours::kTrain};
+    return {"train", 3.2f};
 }
 
 // Walks until hit; a hit tips the walker over. The move turns only the model, below the
-// object that the path follower carries.
-AnimatorController walkerController() {
+// object that the path follower carries; a person swings its arms and legs as it goes.
+AnimatorController walkerController(const std::string& person) {
     AnimatorController c;
     c.name = "Walker";
     c.addTrigger("hit");
+    AnimationClip walk;
+    walk.name = "Stride";
+    walk.duration = 0.7f;
+    walk.loop = true;
+    if (!person.empty()) walk.parts = models::walkingMotion(person, walk.duration);
     AnimationClip fall;
     fall.name = "Fall";
     fall.duration = 0.35f;
     fall.localEulerAngles = Vec3Curve{{0, Vec3::zero()}, {0.35f, {80, 0, 0}}};
-    c.addState("Walk").addState("Hit", fall);
+    c.addState("Walk", walk).addState("Hit", fall);
     c.addTransition(AnimatorTransition::onTrigger("", "Hit", "hit"));
     return c;
 }
 
-// A pedestrian wears one of a few coats, picked afresh each time it is shown.
-void dressPedestrian(Engine& engine, GameObject& model, const std::string& n,
-                     const content::Footprint& body) {
-    constexpr Colour kCoats[] = {
-        {0.8f, 0.25f, 0.25f, 1}, {0.25f, 0.6f, 0.35f, 1}, {0.3f, 0.35f, 0.75f, 1}};
+// A pedestrian wears one of a few coats over its shirt, picked afresh each time it is shown.
+void dressPedestrian(Engine& engine, GameObject& model, const std::string& n) {
+    constexpr size_t kCoats[] = {0, 3, 1};
     SkinRandomizer& looks = model.addComponent<SkinRandomizer>();
     for (size_t i = 0; i < std::size(kCoats); ++i) {
-        looks.objects.emplace_back(localPiece(
-            engine, model.transform(), str("Traffic", n, "Coat", i + 1),
-            Visual{Shape::Box, {body.width * 1.1f, 0.7f, body.length * 1.1f}, kCoats[i], "coat"},
-            {0, 0.1f, 0}));
+        looks.objects.emplace_back(localPiece(engine, model.transform(),
+                                              str("Traffic", n, "Coat", i + 1),
+                                              Visual{Shape::Box,
+                                                     {0.58f, 0.6f, 0.38f},
+                                                     palette::pick(palette::kShirts, kCoats[i]),
+                                                     "coat"},
+                                              {0, 0.3f, 0}));
     }
+}
+
+// The model under the moving object, filling the mover's footprint.
+void moverModel(Engine& engine, GameObject& model, const content::TrafficMover& mover,
+                const std::string& name, Vec3 size, size_t index) {
+    switch (mover.type) {
+        case content::TrafficType::Car:
+            models::carModel(engine, model.transform(), name, size,
+                             models::carPaint(mover.label, index));
+            return;
+        case content::TrafficType::Human:
+            models::buildPerson(engine, model.transform(), name, models::personLook(index + 2));
+            return;
+        case content::TrafficType::Animal:
+            models::animalModel(engine, model.transform(), name, size, index);
+            return;
+        case content::TrafficType::Train:
+            break;
+    }
+    models::carModel(engine, model.transform(), name, size, palette::kTrain);
 }
 
 TrafficType gameType(content::TrafficType type) {
@@ -96,14 +124,16 @@ void buildMover(const LevelFrame& frame, const content::TrafficMover& mover, siz
     rigidbody.isKinematic = false;
     rigidbody.useGravity = false;
 
+    const std::string modelName = "Traffic" + n + "Model";
     GameObject& model =
-        localPiece(engine, traffic.transform(), "Traffic" + n + "Model",
-                   Visual{look.shape, {body.width, look.height, body.length}, look.colour, label},
-                   {0, look.height / 2, 0});
+        localPiece(engine, traffic.transform(), modelName,
+                   Visual{Shape::None, Vec3::zero(), {}, label}, {0, look.height / 2, 0});
+    moverModel(engine, model, mover, modelName, {body.width, look.height, body.length}, index);
+    const bool person = mover.type == content::TrafficType::Human;
     if (mover.type != content::TrafficType::Car) {
-        model.addComponent<Animator>().setController(walkerController());
+        model.addComponent<Animator>().setController(walkerController(person ? modelName : ""));
     }
-    if (mover.type == content::TrafficType::Human) dressPedestrian(engine, model, n, body);
+    if (person) dressPedestrian(engine, model, n);
 
     SplineFollower& follower = traffic.addComponent<SplineFollower>();
     follower.isAiScript = true;

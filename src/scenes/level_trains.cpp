@@ -13,6 +13,7 @@
 #include "scenes/hazard_warning.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/train_model.h"
 
 namespace bc::scenes {
 
@@ -52,9 +53,11 @@ void buildTrain(const LevelFrame& frame, const content::Train& train, size_t ind
     // for every track.
     GameObject& track = worldPoint(engine, frame.root(), "TrainTrack" + n, from,
                                    Quat::lookRotation((to - from).normalized()));
-    localPiece(engine, track.transform(), "TrainRails" + n,
-               Visual{Shape::Box, {2.4f, 0.05f, length}, level_colours::kTrack, "rails"},
-               {0, 0.025f, length / 2});
+    GameObject& rails =
+        localPiece(engine, track.transform(), "TrainRails" + n,
+                   Visual{Shape::Box, {2.4f, 0.05f, length}, level_colours::kTrack, "rails"},
+                   {0, 0.025f, length / 2});
+    models::railsModel(engine, rails.transform(), "TrainRails" + n, length, 0.05f);
 
     GameObject& carriage = localPiece(engine, track.transform(), "Train" + n,
                                       Visual{Shape::None, Vec3::zero(), {}, "train"});
@@ -73,12 +76,16 @@ void buildTrain(const LevelFrame& frame, const content::Train& train, size_t ind
 
     for (int car = 0; car < train.cars; ++car) {
         const float middle = -body.length / 2 + content::kTrainCarLength * (car + 0.5f);
-        localPiece(engine, carriage.transform(), str("Train", n, "Car", car + 1),
-                   Visual{Shape::Box,
-                          {body.width, kTrainHeight, content::kTrainCarLength - kCarGap},
-                          level_colours::kTrain,
-                          car == 0 ? "locomotive" : "train car"},
-                   {0, kTrainHeight / 2, middle});
+        const std::string carName = str("Train", n, "Car", car + 1);
+        // The train runs towards +z: the car in front pulls.
+        const bool locomotive = car + 1 == train.cars;
+        GameObject& wagon = localPiece(
+            engine, carriage.transform(), carName,
+            Visual{Shape::None, Vec3::zero(), {}, locomotive ? "locomotive" : "train car"},
+            {0, kTrainHeight / 2, middle});
+        models::carriageModel(engine, wagon.transform(), carName,
+                              {body.width, kTrainHeight, content::kTrainCarLength - kCarGap},
+                              locomotive);
     }
 
     GameObject& watcher = localPiece(engine, track.transform(), "TrainCamera" + n,

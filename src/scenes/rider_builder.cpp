@@ -17,6 +17,9 @@
 #include "scenes/content/content.h"
 #include "scenes/content/footprints.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/bike_model.h"
+#include "scenes/models/model_part.h"
+#include "scenes/models/palette.h"
 #include "scenes/rider_camera.h"
 #include "scenes/rider_look.h"
 #include "scenes/rider_screen.h"
@@ -70,14 +73,21 @@ RiderObjects buildRider(Engine& engine, const content::Content& content,
 
     GameObject& carrier = localPiece(
         engine, rider.transform(), "cycleInstantiatePoint",
-        Visual{Shape::Box, {0.6f, 0.05f, 0.6f}, {0.3f, 0.3f, 0.3f, 1}, "carrier"}, kCarrierAt);
+        Visual{Shape::Box, {0.6f, 0.05f, 0.6f}, palette::kCarrier, "carrier"}, kCarrierAt);
+    // Struts from the rack down to the back axle, whichever bike is worn.
+    for (float side : {-1.0f, 1.0f}) {
+        models::rod(engine, rider.transform(), side < 0 ? "CarrierStrutLeft" : "CarrierStrutRight",
+                    kCarrierAt + Vec3{side * 0.25f, -0.03f, 0.2f},
+                    {side * 0.1f, models::kWheelRadius, -models::kWheelBase / 2}, 0.05f,
+                    palette::kCarrier, "carrier strut");
+    }
     Animator& carrierAnimator = carrier.addComponent<Animator>();
     carrierAnimator.setController(parameterController("Carrier", {"Idle", "Trigger"}, {}, {}));
     GameObject& hand = localPiece(engine, rider.transform(), "projectileInstantiatePoint",
                                   Visual{Shape::None, Vec3::zero(), {}, "throw"}, kThrowFrom);
     GameObject& sparkle = localPiece(
         engine, rider.transform(), "playerUpdateParticle",
-        Visual{Shape::Sphere, {2, 2, 2}, {0.4f, 0.9f, 1, 0.5f}, "upgrade sparkle"}, {0, 1, 0});
+        Visual{Shape::Sphere, {2, 2, 2}, palette::kSparkle, "upgrade sparkle"}, {0, 1, 0});
     sparkle.setActive(false);
 
     GameObject& collectorObject = engine.createObject("PlayerCashCollector");

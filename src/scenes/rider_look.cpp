@@ -9,47 +9,44 @@
 #include "platform/animation/animator.h"
 #include "platform/engine/engine.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/bike_model.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/person_model.h"
+#include "scenes/models/rider_model.h"
 
 namespace bc::scenes {
 
 namespace {
 
-constexpr Vec3 kBodySize{0.55f, 1.1f, 0.45f};
 constexpr float kSeatHeight = 1.35f;
-constexpr Colour kTyre{0.08f, 0.08f, 0.08f, 1};
 constexpr Colour kFallbackColour{0.7f, 0.7f, 0.7f, 1};
 
-// One rider look in a container of its own; returns the look.
+// One rider look in a container of its own; returns the look. `masked` looks wear their
+// colour over the face too.
 GameObject& riderSkin(Engine& engine, Transform& body, const std::string& name,
-                      const std::string& label, Colour colour) {
+                      const std::string& label, Colour colour, size_t variety,
+                      bool masked = false) {
     GameObject& container = engine.createObject(name + "Container", &body);
     container.visual() = {Shape::None, Vec3::zero(), {}, label};
-    return localPiece(engine, container.transform(), name,
-                      Visual{Shape::Capsule, kBodySize, colour, label}, {0, kSeatHeight, 0});
-}
-
-// A wheel: the pivot turns about its own x axis (the bike's axle); the tyre below it is the
-// drawn disc, turned so that its flat faces point along the axle.
-GameObject& wheel(Engine& engine, Transform& bike, const std::string& name, float along) {
-    GameObject& pivot = engine.createObject(name, &bike);
-    pivot.visual() = {Shape::None, Vec3::zero(), {}, "wheel"};
-    pivot.transform().setLocalPosition({0, 0.33f, along});
-    GameObject& tyre = localPiece(engine, pivot.transform(), name + "Tyre",
-                                  Visual{Shape::Cylinder, {0.66f, 0.12f, 0.66f}, kTyre, "tyre"});
-    tyre.transform().setLocalEulerAngles({0, 0, 90});
-    return pivot;
+    const Vec3 seat{0, kSeatHeight, 0};
+    GameObject& look = localPiece(engine, container.transform(), name,
+                                  Visual{Shape::None, Vec3::zero(), {}, label}, seat);
+    const Colour skin = masked ? colour : models::personLook(variety).skin;
+    models::riderModel(engine, look.transform(), name, seat,
+                       {colour, skin, palette::pick(palette::kTrousers, variety + 1)});
+    return look;
 }
 
 // A bike model with its wheels marked for the wheel spinner.
 GameObject& bikeModel(Engine& engine, Transform& bikes, const std::string& name,
-                      const std::string& label, Colour colour) {
+                      const std::string& label, Colour colour, bool scooter) {
     GameObject& bike = engine.createObject(name, &bikes);
     bike.visual() = {Shape::None, Vec3::zero(), {}, label};
-    localPiece(engine, bike.transform(), name + "Frame",
-               Visual{Shape::Box, {0.35f, 0.6f, 1.7f}, colour, label}, {0, 0.6f, 0});
+    const models::BikeWheelJoints joints =
+        models::bikeModel(engine, bike.transform(), name, colour, scooter);
     bikeHandler& wheels = bike.addComponent<bikeHandler>();
-    wheels.frontWheel = wheel(engine, bike.transform(), name + "FrontWheel", 0.65f);
-    wheels.backWheel = wheel(engine, bike.transform(), name + "BackWheel", -0.65f);
+    wheels.frontWheel = joints.front;
+    wheels.backWheel = joints.back;
     return bike;
 }
 
@@ -103,7 +100,8 @@ RiderLook buildRiderLook(Engine& engine, Transform& parent, const content::Skins
     for (size_t i = 0; i < skins.riderSkins.size(); ++i) {
         const auto& s = skins.riderSkins[i];
         skin.playerMeshes.emplace_back(riderSkin(engine, body.transform(), str("RiderSkin", i),
-                                                 s.name, colourFromHex(s.colour, kFallbackColour)));
+                                                 s.name, colourFromHex(s.colour, kFallbackColour),
+                                                 i));
         skin.playerSkinAvatar.push_back(Avatar{s.avatar});
         skin.isVespa.push_back(false);
     }
@@ -111,16 +109,17 @@ RiderLook buildRiderLook(Engine& engine, Transform& parent, const content::Skins
         const auto& b = skins.bikes[i];
         const size_t position = skins.riderSkins.size() + i;
         skin.playerMeshes.emplace_back(bikeModel(engine, bikes.transform(), str("Bike", position),
-                                                 b.name, colourFromHex(b.colour, kFallbackColour)));
+                                                 b.name, colourFromHex(b.colour, kFallbackColour),
+                                                 b.isVespa));
         skin.isVespa.push_back(b.isVespa);
     }
 
     skin.girlSkin = riderSkin(engine, body.transform(), "girlSkin", skins.girlSkin.name,
-                              colourFromHex(skins.girlSkin.colour, kFallbackColour));
+                              colourFromHex(skins.girlSkin.colour, kFallbackColour), 5);
     skin.avatar = Avatar{"girl"};
     skin.spooderManSkin =
         riderSkin(engine, body.transform(), "spooderManSkin", skins.spooderManSkin.name,
-                  colourFromHex(skins.spooderManSkin.colour, kFallbackColour));
+                  colourFromHex(skins.spooderManSkin.colour, kFallbackColour), 0, true);
     skin.spooderManAvatar = Avatar{"spooderman"};
     // The bonus look is worn only while its flag is set, and the look component only ever
     // shows it (with its container): a fresh rider must not wear it beside skin 0.
@@ -128,12 +127,12 @@ RiderLook buildRiderLook(Engine& engine, Transform& parent, const content::Skins
     skin.spooderManSkin->transform().parent()->gameObject().setActive(false);
     skin.dirtBikeSkin =
         bikeModel(engine, bikes.transform(), "dirtBikeSkin", skins.dirtBikeSkin.name,
-                  colourFromHex(skins.dirtBikeSkin.colour, kFallbackColour));
+                  colourFromHex(skins.dirtBikeSkin.colour, kFallbackColour), false);
     // The helmet belongs to the shop's rider skins; the special looks come with their own.
     skin.allSkin = {Ref<GameObject>(
         localPiece(engine, body.transform(), "Helmet",
-                   Visual{Shape::Sphere, {0.42f, 0.38f, 0.42f}, {0.95f, 0.95f, 0.95f, 1}, "helmet"},
-                   {0, kSeatHeight + kBodySize.y / 2 + 0.1f, 0}))};
+                   Visual{Shape::Sphere, {0.42f, 0.36f, 0.46f}, palette::kHelmet, "helmet"},
+                   models::kHelmetAt))};
 
     if (!crashCopy) {
         skin.runtimeVespaController = riderAnimations(true);

@@ -10,6 +10,8 @@
 #include "run/parcel_projectile.h"
 #include "run/parcel_script.h"
 #include "scenes/level_pieces.h"
+#include "scenes/models/delivery_models.h"
+#include "scenes/models/palette.h"
 #include "scenes/rider_look.h"
 
 namespace bc::scenes {
@@ -19,16 +21,23 @@ namespace {
 constexpr Vec3 kBoxSize{0.5f, 0.1f, 0.5f};
 constexpr Vec3 kBundleSize{0.5f, 0.3f, 0.3f};
 
+// One of a box's models: an object the delivery shows or hides, its parts below it.
+GameObject& boxModel(Engine& engine, Transform& box, const std::string& name,
+                     const std::string& label,
+                     void (*model)(Engine&, Transform&, const std::string&, Vec3), Vec3 size) {
+    GameObject& shown = localPiece(engine, box, name, Visual{Shape::None, Vec3::zero(), {}, label});
+    model(engine, shown.transform(), name, size);
+    return shown;
+}
+
 // The three models of a box, one shown at a time.
 void boxModels(Engine& engine, GameObject& box, ParcelScript& parcel, bool paid) {
     parcel.parcelPrefab =
-        localPiece(engine, box.transform(), "parcelPrefab",
-                   Visual{Shape::Box, kBoxSize, level_colours::kPizzaBox, "pizza"});
-    parcel.cashPrefab = localPiece(engine, box.transform(), "cashPrefab",
-                                   Visual{Shape::Box, kBoxSize, level_colours::kCash, "cash"});
-    parcel.specialBox =
-        localPiece(engine, box.transform(), "specialBox",
-                   Visual{Shape::Box, kBoxSize, level_colours::kSpecialParcel, "special parcel"});
+        boxModel(engine, box.transform(), "parcelPrefab", "pizza", models::pizzaBoxModel, kBoxSize);
+    parcel.cashPrefab =
+        boxModel(engine, box.transform(), "cashPrefab", "cash", models::cashBundleModel, kBoxSize);
+    parcel.specialBox = boxModel(engine, box.transform(), "specialBox", "special parcel",
+                                 models::parcelModel, kBoxSize);
     parcel.parcelPrefab->setActive(!paid);
     parcel.cashPrefab->setActive(paid);
     parcel.specialBox->setActive(false);
@@ -45,8 +54,8 @@ GameObject& loosePiece(Engine& engine, Transform& load, const std::string& name,
     body.isKinematic = true;
     ParcelScript& parcel = piece.addComponent<ParcelScript>();
     if (bundle) {
-        parcel.cashPrefab = localPiece(engine, piece.transform(), "cashPrefab",
-                                       Visual{Shape::Box, size, level_colours::kCash, "cash"});
+        parcel.cashPrefab = boxModel(engine, piece.transform(), "cashPrefab", "cash",
+                                     models::cashBundleModel, size);
     } else {
         boxModels(engine, piece, parcel, paid);
         GameObject& lid =
@@ -79,7 +88,8 @@ Template pizzaBoxTemplate() {
 Template thrownPizzaTemplate(float speed) {
     return [speed](Engine& engine) -> GameObject& {
         GameObject& pizza = engine.createObject("ThrownPizza");
-        pizza.visual() = {Shape::Box, {0.45f, 0.08f, 0.45f}, level_colours::kPizzaBox, "pizza"};
+        pizza.visual() = {Shape::None, Vec3::zero(), {}, "pizza"};
+        models::pizzaBoxModel(engine, pizza.transform(), "ThrownPizza", {0.45f, 0.08f, 0.45f});
         pizza.addComponent<ParcelProjectile>().speed = speed;
         return pizza;
     };
@@ -88,7 +98,8 @@ Template thrownPizzaTemplate(float speed) {
 Template cashBundleTemplate() {
     return [](Engine& engine) -> GameObject& {
         GameObject& bundle = engine.createObject("CashBundle");
-        bundle.visual() = {Shape::Box, kBundleSize, level_colours::kCash, "cash"};
+        bundle.visual() = {Shape::None, Vec3::zero(), {}, "cash"};
+        models::cashBundleModel(engine, bundle.transform(), "CashBundle", kBundleSize);
         return bundle;
     };
 }
@@ -96,7 +107,7 @@ Template cashBundleTemplate() {
 Template cashBurstTemplate() {
     return [](Engine& engine) -> GameObject& {
         GameObject& burst = engine.createObject("CashBurst");
-        burst.visual() = {Shape::Sphere, {1.6f, 1.6f, 1.6f}, {1, 0.85f, 0.25f, 0.7f}, "cash burst"};
+        burst.visual() = {Shape::Sphere, {1.6f, 1.6f, 1.6f}, palette::kCashBurst, "cash burst"};
         return burst;
     };
 }

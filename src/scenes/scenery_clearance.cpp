@@ -6,13 +6,17 @@
 namespace bc::scenes {
 
 bool Clearances::clear(const content::PathGeometry& route, Vec3 spot) const {
+    return clearOfTrafficAndProps(spot) && !route.comesWithin(spot, kRoadRoom);
+}
+
+bool Clearances::clearOfTrafficAndProps(Vec3 spot) const {
     for (const Vec3& prop : props) {
         if (content::groundDistance(prop, spot) < kPropRoom) return false;
     }
     for (const auto& path : paths) {
         if (path.usable() && path.comesWithin(spot, kTrafficRoom)) return false;
     }
-    return !route.comesWithin(spot, kRoadRoom);
+    return true;
 }
 
 Clearances clearancesOf(const LevelFrame& frame) {

@@ -23,6 +23,8 @@ struct Clearances {
     // Whether `spot` (on the ground) keeps its room from all of them and from `route`. The
     // cheapest tests come first: the answer is the same in any order.
     bool clear(const content::PathGeometry& route, Vec3 spot) const;
+    // The same without the road, for what stands at the road's edge on purpose.
+    bool clearOfTrafficAndProps(Vec3 spot) const;
 };
 
 Clearances clearancesOf(const LevelFrame& frame);

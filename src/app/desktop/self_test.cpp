@@ -512,8 +512,8 @@ public:
     // Meshes are sent to the GPU once per shape, however many frames are drawn.
     void meshesKept(ScriptedRun& run) {
         const size_t uploads = run.window().renderer().meshUploads();
-        report_.check(uploads == 6, "each shape's mesh went to the GPU once (" +
-                                        std::to_string(uploads) + " uploads for 6 shapes)");
+        report_.check(uploads == 8, "each shape's mesh went to the GPU once (" +
+                                        std::to_string(uploads) + " uploads for 8 shapes)");
     }
 
     // Escape is the back key: on the menu it opens the quit confirmation, whose "yes" ends the

@@ -18,8 +18,8 @@ constexpr int kFlatFloats = 8;  // x, y, u, v, r, g, b, a
 constexpr int kInstanceFloats = 16 + 9 + 4;
 constexpr int kShadowFloats = 6;  // centre, radii, strength
 constexpr int kCornerSteps = 6;
-constexpr Shape kShapes[] = {Shape::Box,     Shape::Sphere, Shape::Cylinder,
-                             Shape::Capsule, Shape::Plane,  Shape::Quad};
+constexpr Shape kShapes[] = {Shape::Box,   Shape::Sphere, Shape::Cylinder, Shape::Capsule,
+                             Shape::Plane, Shape::Quad,   Shape::Cone,     Shape::Wedge};
 
 size_t slot(Shape shape) {
     return static_cast<size_t>(shape);

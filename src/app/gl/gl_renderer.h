@@ -85,7 +85,7 @@ private:
 
     const GlyphAtlas* atlas_ = nullptr;
     Program world_, shadow_, flat_;
-    std::array<GpuMesh, 8> meshes_{};  // by Shape
+    std::array<GpuMesh, 10> meshes_{};  // by Shape
     std::unordered_map<const MeshGeometry*, CustomMesh> custom_;
     GLuint shadowArray_ = 0, shadowBuffer_ = 0, shadowInstances_ = 0;
     GLuint meshInstances_ = 0;  // placements, normal matrices and colours, refilled each frame

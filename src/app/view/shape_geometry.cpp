@@ -112,6 +112,36 @@ ShapeGeometry capsule() {
     return g;
 }
 
+ShapeGeometry cone() {
+    ShapeGeometry g;
+    // The side's normal leans up by the slope of a cone as high as it is wide.
+    const Vec2 side{0.894427f, 0.447214f};  // (1, 0.5) made unit
+    lathe(g, {{0.5f, -0.5f, side}, {0.0f, 0.5f, side}});
+    cap(g, -0.5f, 0.5f, -1);
+    return g;
+}
+
+void addTriangle(ShapeGeometry& g, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = cross(b - a, c - a).normalized();
+    const auto base = static_cast<std::uint16_t>(g.vertices.size());
+    for (const Vec3& p : {a, b, c}) g.vertices.push_back({p, normal});
+    for (int i : {0, 1, 2}) g.indices.push_back(static_cast<std::uint16_t>(base + i));
+}
+
+ShapeGeometry wedge() {
+    ShapeGeometry g;
+    const float h = 0.5f;
+    const Vec3 ridgeBack{0, h, -h}, ridgeFront{0, h, h};
+    const Vec3 leftSlope = Vec3{-1, 0.5f, 0}.normalized(),
+               rightSlope = Vec3{1, 0.5f, 0}.normalized();
+    addQuad(g, {{-h, -h, -h}, {-h, -h, h}, ridgeFront, ridgeBack}, leftSlope);
+    addQuad(g, {{h, -h, -h}, ridgeBack, ridgeFront, {h, -h, h}}, rightSlope);
+    addQuad(g, {{-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}}, {0, -1, 0});
+    addTriangle(g, {-h, -h, h}, {h, -h, h}, ridgeFront);
+    addTriangle(g, {h, -h, -h}, {-h, -h, -h}, ridgeBack);
+    return g;
+}
+
 ShapeGeometry plane() {
     ShapeGeometry g;
     addQuad(g, {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}}, {0, 1, 0});
@@ -141,6 +171,10 @@ ShapeGeometry geometryOf(Shape shape) {
             return plane();
         case Shape::Quad:
             return quad();
+        case Shape::Cone:
+            return cone();
+        case Shape::Wedge:
+            return wedge();
         case Shape::None:
         case Shape::Mesh:
             break;

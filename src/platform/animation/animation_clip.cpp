@@ -56,6 +56,14 @@ std::string AnimationClip::validate() const {
         (localEulerAngles && localEulerAngles->empty()) || (localScale && localScale->empty())) {
         return str(label, ": a placement curve is given without keys");
     }
+    for (const auto& motion : parts) {
+        if (motion.part.empty()) return str(label, ": a part motion names no part");
+        if ((motion.localPosition && motion.localPosition->empty()) ||
+            (motion.localEulerAngles && motion.localEulerAngles->empty()) ||
+            (motion.localScale && motion.localScale->empty())) {
+            return str(label, ": part '", motion.part, "' has a curve without keys");
+        }
+    }
     return {};
 }
 

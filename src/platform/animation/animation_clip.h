@@ -36,6 +36,15 @@ struct NamedCurve {
     AnimationCurve curve{};
 };
 
+// A named part of the animated object's model (a descendant found by its object name) moved by
+// the clip, so one state can wave an arm or nod a head without a component on the part.
+struct PartMotion {
+    std::string part{};
+    std::optional<Vec3Curve> localPosition{};
+    std::optional<Vec3Curve> localEulerAngles{};  // degrees
+    std::optional<Vec3Curve> localScale{};
+};
+
 struct AnimationClip {
     std::string name{};
     float duration = 0;  // seconds
@@ -44,6 +53,8 @@ struct AnimationClip {
     std::optional<Vec3Curve> localPosition{};
     std::optional<Vec3Curve> localEulerAngles{};  // degrees
     std::optional<Vec3Curve> localScale{};
+    // Parts below the animator's object; a part the model lacks is skipped, said once.
+    std::vector<PartMotion> parts{};
     // Named float values, read back with Animator::animatedValue.
     std::vector<NamedCurve> values{};
     std::vector<AnimationEvent> events{};

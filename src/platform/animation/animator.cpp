@@ -393,6 +393,41 @@ void Animator::pose(const AnimationClip& clip) {
     if (clip.localEulerAngles) placement.setLocalEulerAngles(clip.localEulerAngles->evaluate(t));
     if (clip.localScale) placement.setLocalScale(clip.localScale->evaluate(t));
     for (const auto& value : clip.values) setAnimatedValue(value.name, value.curve.evaluate(t));
+    for (const auto& motion : clip.parts) {
+        Transform* moved = part(motion.part);
+        if (!moved) continue;
+        if (motion.localPosition) moved->setLocalPosition(motion.localPosition->evaluate(t));
+        if (motion.localEulerAngles) {
+            moved->setLocalEulerAngles(motion.localEulerAngles->evaluate(t));
+        }
+        if (motion.localScale) moved->setLocalScale(motion.localScale->evaluate(t));
+    }
+}
+
+namespace {
+
+Transform* descendantNamed(Transform& from, const std::string& name) {
+    for (Transform* child : from.children()) {
+        if (child->gameObject().name() == name) return child;
+        if (Transform* deeper = descendantNamed(*child, name)) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Transform* Animator::part(const std::string& name) {
+    for (auto& [known, object] : parts_) {
+        if (known == name && object) return &object->transform();
+    }
+    std::erase_if(parts_, [&](const auto& entry) { return entry.first == name; });
+    Transform* found = descendantNamed(transform(), name);
+    if (!found) {
+        warnOnce(warningKey("part", name), str("no part named '", name, "' below it"));
+        return nullptr;
+    }
+    parts_.emplace_back(name, Ref<GameObject>(found->gameObject()));
+    return found;
 }
 
 // ---- events

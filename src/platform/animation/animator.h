@@ -137,6 +137,8 @@ private:
                     uint64_t generation);
     void dispatch(const AnimationEvent& event, const AnimationClip& clip);
     void pose(const AnimationClip& clip);
+    // The part's transform below this object, looked up once and kept while it lives.
+    Transform* part(const std::string& name);
     void setAnimatedValue(const std::string& name, float value);
 
     std::shared_ptr<const AnimatorGraph> graph_;
@@ -150,6 +152,7 @@ private:
     bool fresh_ = false;       // the state was just entered: events at its start are still due
     uint64_t generation_ = 0;  // bumps on every state entry, so events notice being overtaken
 
+    std::vector<std::pair<std::string, Ref<GameObject>>> parts_;
     std::vector<std::pair<std::string, float>> animatedValues_;
     std::vector<Handler> handlers_;
     int dispatching_ = 0;

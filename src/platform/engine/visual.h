@@ -16,8 +16,9 @@ struct Colour {
     friend bool operator==(Colour, Colour) = default;
 };
 
-// Mesh: the visual's own triangles (`mesh`), where no built-in shape fits.
-enum class Shape { None, Box, Sphere, Cylinder, Capsule, Plane, Quad, Mesh };
+// Cone: point up, round base. Wedge: a gable roof, its ridge along z at the top, the full
+// width at the bottom. Mesh: the visual's own triangles (`mesh`), where no built-in shape fits.
+enum class Shape { None, Box, Sphere, Cylinder, Capsule, Plane, Quad, Mesh, Cone, Wedge };
 
 struct Visual {
     Shape shape = Shape::None;

@@ -78,9 +78,14 @@ TEST(AnimationClipTest, ValidateNamesTheFault) {
     keylessValue.addValue("alpha", {});
     AnimationClip keylessScale = clip();
     keylessScale.localScale = Vec3Curve{};
+    AnimationClip namelessPart = clip();
+    namelessPart.parts.push_back({.part = "", .localScale = Vec3Curve{{0, Vec3::one()}}});
+    AnimationClip keylessPart = clip();
+    keylessPart.parts.push_back({.part = "Arm", .localEulerAngles = Vec3Curve{}});
     AnimationClip fine = clip();
     fine.addEvent(1, "Hide").addEvent(0, "Show").addValue("alpha", AnimationCurve{{0, 1}});
     fine.localScale = Vec3Curve{{0, Vec3::one()}};
+    fine.parts.push_back({.part = "Arm", .localEulerAngles = Vec3Curve{{0, Vec3::zero()}}});
 
     for (const Case& c :
          {Case{"negative duration", negative, "duration"},
@@ -90,7 +95,10 @@ TEST(AnimationClipTest, ValidateNamesTheFault) {
           Case{"event without operation", silentEvent, "names no operation"},
           Case{"value without name", unnamedValue, "has no name"},
           Case{"value without keys", keylessValue, "has no keys"},
-          Case{"scale without keys", keylessScale, "without keys"}, Case{"valid", fine, nullptr}}) {
+          Case{"scale without keys", keylessScale, "without keys"},
+          Case{"part without name", namelessPart, "names no part"},
+          Case{"part curve without keys", keylessPart, "'Arm' has a curve without keys"},
+          Case{"valid", fine, nullptr}}) {
         const std::string problem = c.clip.validate();
         if (c.expected) {
             EXPECT_NE(problem.find(c.expected), std::string::npos) << c.what << ": " << problem;
@@ -134,6 +142,42 @@ TEST_F(AnimatorFixture, OnceClipHoldsItsLastPoseAndLeavesUnanimatedPartsAlone) {
     EXPECT_FLOAT_EQ(object->transform().localPosition().y, 2);
     EXPECT_EQ(object->transform().localScale(), (Vec3{2, 2, 2}));
     EXPECT_GT(animator->normalizedTime(), 1.0f);
+}
+
+// A clip moves named parts below the animator's object, found wherever they hang, and skips a
+// part the model lacks with one line in the log however many frames ask for it.
+TEST_F(AnimatorFixture, PartMotionsMoveNamedDescendantsAndSkipMissingOnes) {
+    AnimationClip wave{.name = "wave", .duration = 1, .loop = true};
+    wave.parts.push_back(
+        {.part = "Arm", .localEulerAngles = Vec3Curve{{0, Vec3::zero()}, {1, {0, 0, 120}}}});
+    wave.parts.push_back({.part = "Head",
+                          .localPosition = Vec3Curve{{0, Vec3::zero()}, {1, {0, 4, 0}}},
+                          .localScale = Vec3Curve{{0, Vec3::one()}, {1, {3, 3, 3}}}});
+    wave.parts.push_back({.part = "Tail", .localScale = Vec3Curve{{0, Vec3::zero()}}});
+    makeAnimator(AnimatorController{.name = "person"}.addState("Wave", wave));
+    GameObject* arm = nullptr;
+    GameObject* head = nullptr;
+    engine.build([&] {
+        GameObject& shoulder = engine.createObject("Shoulder", &object->transform());
+        arm = &engine.createObject("Arm", &shoulder.transform());
+        head = &engine.createObject("Head", &object->transform());
+    });
+    frames(2);  // a quarter of the pass
+    EXPECT_NEAR(arm->transform().localEulerAngles().z, 30, 1e-3) << "found below another part";
+    EXPECT_NEAR(head->transform().localPosition().y, 1, 1e-4);
+    EXPECT_NEAR(head->transform().localScale().x, 1.5f, 1e-4);
+    EXPECT_EQ(object->transform().localScale(), Vec3::one()) << "the object itself stays put";
+    frames(2);
+    EXPECT_NEAR(arm->transform().localEulerAngles().z, 60, 1e-3);
+    // A part destroyed is looked up again, and missing from then on.
+    engine.destroy(*head);
+    frames(5);  // into the second pass
+    EXPECT_NEAR(arm->transform().localEulerAngles().z, 15, 1e-3);
+    size_t missing = 0;
+    for (const LogLine& line : logged.lines()) {
+        missing += line.text.find("no part named 'Tail'") != std::string::npos;
+    }
+    EXPECT_EQ(missing, 1u);
 }
 
 }  // namespace

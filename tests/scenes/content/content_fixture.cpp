@@ -11,6 +11,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "scenes/content/content.h"
+
 namespace bc::content::testing {
 
 namespace fs = std::filesystem;
