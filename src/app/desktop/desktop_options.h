@@ -3,7 +3,9 @@
 //
 //   brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]
 //                        [--events FILE] [--log FILE] [--ads finish|close|fail] [--offline]
+//                        [--record FILE]
 //   brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]
+//                        [--record FILE]
 //   brindlecourt-desktop --bench SECONDS [--content DIR]
 //
 // Play opens a window. The self-test runs headless (SDL's offscreen driver unless another is
@@ -11,7 +13,9 @@
 // screenshots; --docs also copies them there. The bench rides the largest level and reports
 // frame times. --ads makes every full-screen ad of the sandbox ad networks end that way at
 // once instead of waiting on its own screen. The window plays on a device that is online unless
-// --offline says it is not. Exit codes: 0 done, 1 failed, 2 a bad command line.
+// --offline says it is not. --record writes the session down for `brindlecourt replay` (the
+// self-test then also plays one recorded session, and writes its event log and preferences
+// beside the recording as FILE.events and FILE.prefs). Exit codes: 0 done, 1 failed, 2 a bad command line.
 
 #include <filesystem>
 #include <optional>
@@ -34,6 +38,7 @@ struct DesktopOptions {
     std::optional<std::filesystem::path> docs;
     double benchSeconds = 0;
     bool offline = false;
+    std::optional<std::filesystem::path> recordFile;
 };
 
 inline constexpr int kDone = 0, kFailed = 1, kBadUsage = 2;
