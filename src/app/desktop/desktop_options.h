@@ -15,7 +15,8 @@
 // once instead of waiting on its own screen. The window plays on a device that is online unless
 // --offline says it is not. --record writes the session down for `brindlecourt replay` (the
 // self-test then also plays one recorded session, and writes its event log and preferences
-// beside the recording as FILE.events and FILE.prefs). Exit codes: 0 done, 1 failed, 2 a bad command line.
+// beside the recording as FILE.events and FILE.prefs). Exit codes: 0 done, 1 failed, 2 a bad
+// command line.
 
 #include <filesystem>
 #include <optional>

@@ -8,12 +8,12 @@
 
 #include "app/desktop/desktop_setup.h"
 #include "app/desktop/window_events.h"
-#include "app/view/synth_mixer.h"
 #include "app/runner/prefs_json.h"
+#include "app/view/synth_mixer.h"
 #include "data/controller.h"
-#include "platform/sdk/event_log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/ad_stage.h"
+#include "platform/sdk/event_log.h"
 #include "platform/ui/event_system.h"
 
 namespace bc::desktop {

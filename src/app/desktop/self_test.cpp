@@ -446,11 +446,10 @@ public:
         run.liftFinger();
         report_.check(ok, "recorded session: the first level is won");
         ok = ok && run.runFor(4) && run.click("Nothanks") &&
-             run.runUntil([&] { return run.shows("progressionContinBtn"); }, 10) &&
-             run.runFor(4) && run.click("progressionContinBtn") &&
-             run.runUntil([&] { return run.shows(kStartButton); }, 30) &&
-             run.click(kStartButton) && run.runUntil(showsHoldArea, 15) &&
-             run.holdFinger(app::kHoldAreaName) &&
+             run.runUntil([&] { return run.shows("progressionContinBtn"); }, 10) && run.runFor(4) &&
+             run.click("progressionContinBtn") &&
+             run.runUntil([&] { return run.shows(kStartButton); }, 30) && run.click(kStartButton) &&
+             run.runUntil(showsHoldArea, 15) && run.holdFinger(app::kHoldAreaName) &&
              run.runUntil([&] { return run.shows(kFailPanel); }, 120);
         run.liftFinger();
         report_.check(ok, "recorded session: the second level ends in a crash");
@@ -461,8 +460,9 @@ public:
         run.liftFinger();
         run.runFor(0.5);
         std::string why;
-        report_.check(run.finishRecording(why), "recorded session: written down" +
-                                                    (why.empty() ? std::string() : " (" + why + ")"));
+        report_.check(
+            run.finishRecording(why),
+            "recorded session: written down" + (why.empty() ? std::string() : " (" + why + ")"));
     }
 
 private:

@@ -20,8 +20,8 @@ GameHost::~GameHost() {
 void GameHost::startRecording(std::string host, uint64_t contentIdentity,
                               replay::Recorder::Sink sink) {
     if (!booted_ || recorder_) return;
-    recorder_ = std::make_unique<replay::Recorder>(engine_, clock_, contentIdentity, std::move(host),
-                                                   options_.seed, std::move(sink));
+    recorder_ = std::make_unique<replay::Recorder>(engine_, clock_, contentIdentity,
+                                                   std::move(host), options_.seed, std::move(sink));
     // The boot registered the scenes and asked for the first one.
     recorder_->scenesStarted();
 }
