@@ -53,6 +53,7 @@ public:
     // the game); `host` names the front end in the recording. `finishRecording` seals it.
     void startRecording(std::string host, uint64_t contentIdentity, replay::Recorder::Sink sink);
     replay::Recorder* recorder() { return recorder_.get(); }
+    const replay::Recorder* recorder() const { return recorder_.get(); }
     void finishRecording();
 
     Engine& engine() { return engine_; }
