@@ -1,6 +1,7 @@
 #include "app/replay/recording.h"
 
 #include <array>
+#include <cmath>
 
 #include "app/replay/recording_text.h"
 
@@ -49,8 +50,9 @@ bool readPreference(const std::vector<std::string_view>& w, PreferenceMap& into)
             return true;
         }
         case PreferenceType::Float: {
+            // The store refuses NaN: no session can have had one.
             auto v = parseFloat(w[3]);
-            if (!v) return false;
+            if (!v || std::isnan(*v)) return false;
             into[*key] = *v;
             return true;
         }
@@ -105,8 +107,9 @@ std::optional<RecordedEvent> readEvent(const std::vector<std::string_view>& w,
         return e;
     }
     if ((tag == "h" || tag == "f") && args(1)) {
+        // A clock reading that is not a number would turn every later time into one.
         auto v = parseDouble(w[1]);
-        if (!v) return std::nullopt;
+        if (!v || !std::isfinite(*v)) return std::nullopt;
         e.kind = tag == "h" ? RecordedKind::ClockMove : RecordedKind::Frame;
         e.value = *v;
         return e;
@@ -259,7 +262,7 @@ RecordingRead readRecording(std::string_view text) {
                 hostSeen = true;
             } else if (w[0] == "clock" && w.size() == 2) {
                 auto v = parseDouble(w[1]);
-                if (!v) return bad("the clock's start is not a number");
+                if (!v || !std::isfinite(*v)) return bad("the clock's start is not a number");
                 r.header.clockStart = *v;
                 clockSeen = true;
             } else if (w[0] == "pref") {

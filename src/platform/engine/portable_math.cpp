@@ -48,6 +48,7 @@ int reduce(double x, double& rest) {
 
 double sinExact(double x) {
     if (!std::isfinite(x)) return kNaN;
+    if (x == 0) return x;  // keeps the sign of a zero, as the C library does
     double r = 0;
     switch (reduce(x, r)) {
         case 0:

@@ -117,7 +117,7 @@ TEST(PortableMath, GivesTheSameBitsOnEveryBuild) {
         add(portable::atan2(t - 0.3f, 0.6f - t));
         add(portable::pow(t * 3.0f, 10.0f * t - 5.0f));
     }
-    EXPECT_EQ(hash, 0u) << std::hex << hash;
+    EXPECT_EQ(hash, 0xcabc5e4ba2d20318u) << std::hex << hash;
 }
 
 }  // namespace

@@ -247,6 +247,9 @@ TEST_F(WebGameTest, ThePagesRecordingReplaysToTheSameEnd) {
     frames(30);
 
     const replay::RecordingRead read = replay::readRecording(game->recording());
+    // The game's single instances are class-wide: the page's game must be gone before the
+    // replay's takes them, as it is in the replaying process.
+    game.reset();
     ASSERT_TRUE(read.recording) << read.error;
     EXPECT_EQ(read.recording->header.host, "page");
     content::LoadResult loaded = content::loadContent(contentFolder());
