@@ -11,7 +11,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  HOLD_AREA, element, holdFinger, phone, repo, session, startBrowser, startLevel, stopBrowser, tap, waitFor,
+  HOLD_AREA, element, holdFinger, phone, repo, session, startBrowser, startLevel, startOnLevel,
+  stopBrowser, tap, waitFor,
 } from './page_helpers.mjs';
 
 const native = process.env.BC_NATIVE || path.join(repo, 'build/dev/brindlecourt');
@@ -24,14 +25,7 @@ test('a session recorded on the page replays natively to the same events and pre
   const context = await session.browser.newContext(phone);
   t.after(() => context.close());
   // The second level: its traffic brings the crash, and a video watched to the end the revive.
-  await context.addInitScript(() => {
-    if (!localStorage.getItem('brindlecourt.prefs')) {
-      localStorage.setItem('brindlecourt.prefs', JSON.stringify({
-        format: 'brindlecourt-prefs', version: 1,
-        entries: { BrindlecourtCurrentLevel: { type: 'int', value: 1 } },
-      }));
-    }
-  });
+  await startOnLevel(context, 1);
   const page = await context.newPage();
   const events = [];
   page.on('console', (message) => {
