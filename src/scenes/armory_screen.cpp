@@ -143,6 +143,7 @@ void buildControls(UiBuilder& ui, Transform& screen, ArmoryMenuHandler& armory) 
 
     // In the buy button's place: one of the two shows.
     Button& video = ui.button(screen, "WatchVideobtn", "Video", kBottom, {-95, -90}, {170, 56});
+    ui.markAsVideo(video);
     bind(video, armory, [](ArmoryMenuHandler& a) { a.UpgradedBtnCall(); });
     video.gameObject().setActive(false);
     armory.WatchVideobtn = video.gameObject();

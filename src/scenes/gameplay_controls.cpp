@@ -4,7 +4,7 @@
 #include "level/pause_panel.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "run/off_image.h"
+#include "run/hold_to_ride_hint.h"
 #include "scenes/ui_builder.h"
 
 namespace bc::scenes {
@@ -27,17 +27,18 @@ Ref<PausePanel> buildGameplayControls(UiBuilder& ui, Transform& canvas, Transfor
     });
     Button& skip =
         ui.button(gameplayScreen, "ClickOnSkipLevel", "Skip", kTopLeft, {55, 190}, {90, 44});
+    ui.markAsVideo(skip);
     skip.onClick.addListener(skip, [] {
         if (GamePlayManager::Instance) GamePlayManager::Instance->ClickOnSkipLevel();
     });
 
-    // The first time the player can ride, a short hint says how; it never takes the finger.
+    // Until the player first holds, a hint says how to ride; it never takes the finger.
     Image& hint = ui.image(gameplayScreen, "HoldToRideHint", "hint", {0, 0, 0, 0.55f}, kCentre,
                            {0, 160}, {260, 60});
     hint.raycastTarget = false;
     ui.label(hint.gameObject().transform(), "HoldToRideHintText", "Hold to ride", kCentre, {0, 0},
              {260, 60}, 28);
-    hint.gameObject().addComponent<OffImage>();
+    hint.gameObject().addComponent<HoldToRideHint>();
     return target;
 }
 

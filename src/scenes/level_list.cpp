@@ -16,7 +16,7 @@ constexpr Vec2 kSpacing{70, 45};
 constexpr Colour kButtonColour{0.18f, 0.22f, 0.32f, 1};
 constexpr Colour kLockColour{0.05f, 0.05f, 0.08f, 0.65f};
 constexpr Colour kDoneColour{0.3f, 0.85f, 0.35f, 1};
-constexpr Colour kSelectedColour{1.0f, 0.8f, 0.2f, 0.55f};
+constexpr Colour kSelectedColour{1.0f, 0.8f, 0.2f, 1};
 
 }  // namespace
 
@@ -33,15 +33,17 @@ void buildLevelList(UiBuilder& ui, Transform& listContent, int levelCount) {
         handler.Select = "level_selected";
         handler.Lock = "level_locked";
         handler.Comp = "level_done";
-        handler.SelectedImage = ui.image(button, "SelectedImage", "", kSelectedColour,
-                                         kCentre, {0, 0}, kButtonSize)
+        // The level the next tap plays is framed in gold, a won one ticked, one to come locked.
+        handler.SelectedImage = ui.image(button, "SelectedImage", "frame", kSelectedColour, kCentre,
+                                         {0, 0}, kButtonSize)
                                     .gameObject();
         handler.CompImg =
-            ui.image(button, "CompImg", "", kDoneColour, kTopRight, {-8, 8}, {12, 12})
+            ui.image(button, "CompImg", "tick", kDoneColour, kTopRight, {-9, 9}, {16, 16})
                 .gameObject();
-        handler.LockImage =
-            ui.image(button, "LockImage", "", kLockColour, kCentre, {0, 0}, kButtonSize)
-                .gameObject();
+        Image& lock = ui.image(button, "LockImage", "", kLockColour, kCentre, {0, 0}, kButtonSize);
+        ui.image(lock.gameObject().transform(), "LockIcon", "lock", palette::kText, kTopLeft,
+                 {10, 10}, {16, 16});
+        handler.LockImage = lock.gameObject();
         ui.label(button, "LvlNumber", std::to_string(id + 1), kCentre, {0, 0}, kButtonSize, 22);
     }
 }

@@ -11,6 +11,7 @@
 #include "run/hurdle_enabler.h"
 #include "run/traffic_behaviour_controller.h"
 #include "scenes/content/footprints.h"
+#include "scenes/hazard_warning.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
 
@@ -112,6 +113,8 @@ void buildMover(const LevelFrame& frame, const content::TrafficMover& mover, siz
     follower.setPath(Ref<SplinePath>(path));
 
     traffic.addComponent<TrafficBehaviourController>().trafficType = gameType(mover.type);
+    addHazardWarning(frame, traffic, content::PathGeometry(mover.path, mover.closed), body,
+                     {0, look.height + 0.6f, 0});
 
     if (mover.enablerAt) {
         traffic.setActive(false);

@@ -10,6 +10,7 @@
 #include "run/train_camera.h"
 #include "run/train_enabler.h"
 #include "scenes/content/footprints.h"
+#include "scenes/hazard_warning.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
 
@@ -65,6 +66,8 @@ void buildTrain(const LevelFrame& frame, const content::Train& train, size_t ind
     rigidbody.isKinematic = false;
     rigidbody.useGravity = false;
     carriage.addComponent<TrafficBehaviourController>().trafficType = TrafficType::Train;
+    addHazardWarning(frame, carriage, content::PathGeometry(train.track), body,
+                     {0, kTrainHeight + 0.6f, body.length / 2 - content::kTrainCarLength / 2});
     Animator& animator = carriage.addComponent<Animator>();
     animator.setController(trainController(length, train.speed));
 

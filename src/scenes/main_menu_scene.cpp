@@ -73,9 +73,18 @@ struct LevelPanels {
 void statistics(UiBuilder& ui, Transform& panel, Ref<Text>& accuracy, Ref<Text>& headshot,
                 Ref<Text>& kills, const char* prefix) {
     const std::string p = prefix;
-    accuracy = ui.label(panel, p + "Accuracy", "0", kCentre, {-110, -40}, {100, 40}, 24);
-    headshot = ui.label(panel, p + "Headshot", "0", kCentre, {0, -40}, {100, 40}, 24);
-    kills = ui.label(panel, p + "Kills", "0", kCentre, {110, -40}, {100, 40}, 24);
+    // Each figure with what it counts underneath.
+    const char* captions[] = {"Accuracy", "Headshots", "Kills"};
+    Ref<Text>* figures[] = {&accuracy, &headshot, &kills};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -110.0f + 110.0f * static_cast<float>(i);
+        *figures[i] = ui.label(panel,
+                               p + (i == 0   ? "Accuracy"
+                                    : i == 1 ? "Headshot"
+                                             : "Kills"),
+                               "0", kCentre, {x, -112}, {100, 34}, 26);
+        ui.label(panel, p + captions[i] + "Caption", captions[i], kCentre, {x, -84}, {104, 22}, 15);
+    }
 }
 
 LevelPanels buildGameplayCanvas(UiBuilder& ui, const content::LevelTable& table) {
@@ -130,6 +139,7 @@ DialogBox& buildDialogBox(UiBuilder& ui) {
     // The double-reward video: a watched video pays the dialog's coins and closes it.
     Button& video =
         ui.button(card.transform(), "OnWatchVideo", "Video x2", kBottom, {80, -50}, {140, 60});
+    ui.markAsVideo(video);
     video.onClick.addListener(dialog, [target] {
         if (target) target->OnWatchVideo();
     });

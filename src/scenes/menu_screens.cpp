@@ -7,6 +7,7 @@
 #include "menu/cash_button_enable.h"
 #include "menu/loading.h"
 #include "menu/main_menu_manager.h"
+#include "platform/engine/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -87,18 +88,20 @@ UpgradeCard upgradeCard(UiBuilder& ui, Transform& parent, MainMenuManager& manag
                         const std::string& name, const char* title, float x,
                         const std::string& buttonName, void (MainMenuManager::*buy)(bool)) {
     UpgradeCard card;
-    GameObject& box = ui.box(parent, name + "Upgrade", kTop, {x, 480}, {118, 210});
+    GameObject& box = ui.box(parent, name + "Upgrade", kTop, {x, 472}, {118, 200});
     box.addComponent<Image>().colour = palette::kPanel;
     Transform& at = box.transform();
     ui.label(at, name + "Title", title, kTop, {0, 22}, {110, 30}, 22);
     card.nextLvl = ui.label(at, name + "NextLvl", "", kTop, {0, 55}, {110, 30}, 24);
-    card.reqCoins = ui.label(at, name + "ReqCoins", "", kTop, {0, 88}, {110, 30}, 22);
+    ui.image(at, name + "PriceIcon", "cash", palette::kText, kTop, {-30, 88}, {26, 26});
+    card.reqCoins = ui.label(at, name + "ReqCoins", "", kTop, {14, 88}, {70, 30}, 22);
 
-    Button& cash = ui.button(at, buttonName, "Buy", kTop, {0, 132}, {100, 46});
+    Button& cash = ui.button(at, buttonName, "Buy", kTop, {0, 126}, {100, 44});
     bind(cash, manager, [buy](MainMenuManager& m) { (m.*buy)(false); });
     card.button = cash;
 
-    Button& video = ui.button(at, name + "WatchAd", "Video", kTop, {0, 184}, {100, 40});
+    Button& video = ui.button(at, name + "WatchAd", "Video", kTop, {0, 174}, {100, 40});
+    ui.markAsVideo(video);
     bind(video, manager, [buy](MainMenuManager& m) { (m.*buy)(true); });
     card.watchAd = video.gameObject();
 
@@ -112,7 +115,9 @@ UpgradeCard upgradeCard(UiBuilder& ui, Transform& parent, MainMenuManager& manag
 void buildMainScreen(UiBuilder& ui, GameObject& root, MainMenuManager& manager, int levelCount) {
     Transform& at = root.transform();
     ui.label(at, "GameTitle", "Brindlecourt", kTop, {0, 130}, {340, 60}, 44);
-    manager.cashRewardText = ui.label(at, "cashRewardText", "", kTop, {0, 185}, {300, 36}, 26);
+    ui.label(at, "NextRewardCaption", "Next reward", kTop, {-50, 188}, {130, 30}, 18);
+    ui.image(at, "NextRewardIcon", "cash", palette::kText, kTop, {30, 188}, {28, 28});
+    manager.cashRewardText = ui.label(at, "cashRewardText", "", kTop, {84, 188}, {80, 36}, 26);
 
     GameObject& strip = ui.box(at, "LevelProgressionStrip", kTop, {0, 235}, {360, 36});
     for (int i = 0; i < kLevelsPerRound; ++i) {
@@ -154,15 +159,15 @@ void buildMainScreen(UiBuilder& ui, GameObject& root, MainMenuManager& manager, 
     manager.BoxesNextLvl = boxes.nextLvl;
     manager.BoxesPowerUpEffect = boxes.effect;
 
-    bind(ui.button(at, "OnShopButton", "Store", kTop, {-95, 630}, {170, 56}), manager,
+    bind(ui.button(at, "OnShopButton", "Store", kTop, {-95, 604}, {170, 52}), manager,
          [](MainMenuManager& m) { m.OnShopButton(); });
-    bind(ui.button(at, "OnArmouryButton", "Armory", kTop, {95, 630}, {170, 56}), manager,
+    bind(ui.button(at, "OnArmouryButton", "Armory", kTop, {95, 604}, {170, 52}), manager,
          [](MainMenuManager& m) { m.OnArmouryButton(); });
-    bind(ui.button(at, "TapToStart", "Tap to Start", kBottom, {0, -120}, {300, 80}), manager,
+    bind(ui.button(at, "TapToStart", "Tap to Start", kBottom, {0, -164}, {300, 72}), manager,
          [](MainMenuManager& m) { m.TapToStart(); });
-    bind(ui.button(at, "OnRateUsClick", "Rate Us", kBottom, {-95, -40}, {170, 48}), manager,
+    bind(ui.button(at, "OnRateUsClick", "Rate Us", kBottom, {-95, -94}, {170, 44}), manager,
          [](MainMenuManager& m) { m.OnRateUsClick(); });
-    bind(ui.button(at, "OnPrivacyPolicyButton", "Privacy", kBottom, {95, -40}, {170, 48}), manager,
+    bind(ui.button(at, "OnPrivacyPolicyButton", "Privacy", kBottom, {95, -94}, {170, 44}), manager,
          [](MainMenuManager& m) { m.OnPrivacyPolicyButton(); });
 }
 
@@ -192,22 +197,35 @@ TopBar buildTopBar(UiBuilder& ui, Transform& canvas, MainMenuManager& manager,
     bar.addComponent<Image>().colour = kBarColour;
     Transform& at = bar.transform();
 
-    Button& back = ui.button(at, "BackBtn", "<", kCentre, {-160, 0}, {56, 56});
+    Button& back = ui.button(at, "BackBtn", "Back", kCentre, {-162, 0}, {58, 56});
     bind(back, manager, [](MainMenuManager& m) { m.OnBackButton(); });
     manager.BackBtn = back.gameObject();
 
-    manager.goldText = ui.label(at, "goldText", "", kCentre, {-80, 0}, {100, 40}, 24);
+    // The balance: the coin beside the gold, the note beside the cash, the video for coins
+    // between them.
+    ui.image(at, "goldIcon", "coin", palette::kText, kCentre, {-112, 0}, {28, 28});
+    manager.goldText = ui.label(at, "goldText", "", kCentre, {-68, 0}, {56, 40}, 22);
     const int coins = content.store.coinsReward;
-    Button& reward = ui.button(at, "WatchMultipleVideosForCoins", "+", kCentre, {-10, 0}, {40, 40});
+    Button& reward =
+        ui.button(at, "WatchMultipleVideosForCoins", str("+", coins), kCentre, {0, 0}, {76, 44});
+    reward.gameObject()
+        .transform()
+        .find("WatchMultipleVideosForCoinsText")
+        ->gameObject()
+        .getComponent<Text>()
+        ->fontSize = 20;
+    ui.markAsVideo(reward);
     bind(reward, manager, [coins](MainMenuManager& m) { m.WatchMultipleVideosForCoins(coins); });
-    manager.cashText = ui.label(at, "cashText", "", kCentre, {75, 0}, {100, 40}, 24);
+    ui.image(at, "cashIcon", "cash", palette::kText, kCentre, {60, 0}, {30, 30});
+    manager.cashText = ui.label(at, "cashText", "", kCentre, {103, 0}, {54, 40}, 22);
     // Where the exchange's coins land: a box of its own round the cash label, so the arrival
     // pulse moves the label and not the whole bar.
-    GameObject& cashPulse = ui.box(at, "cashPulse", kCentre, {75, 0}, {100, 40});
+    GameObject& cashPulse = ui.box(at, "cashPulse", kCentre, {103, 0}, {54, 40});
     GameObject& coinTarget =
         ui.box(cashPulse.transform(), "cashCoinTarget", kCentre, {0, 0}, {1, 1});
 
-    Button& settings = ui.button(at, "settingsBtn", "*", kCentre, {160, 0}, {56, 56});
+    Button& settings = ui.button(at, "settingsBtn", "Settings", kCentre, {162, 0}, {58, 62});
+    ui.iconAboveCaption(settings, "gear", 12);
     bind(settings, manager, [](MainMenuManager& m) { m.OnSettingsButton(); });
     manager.settingsBtn = settings.gameObject();
     return {&bar, &reward.gameObject(), &coinTarget};

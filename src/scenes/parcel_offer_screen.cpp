@@ -29,6 +29,7 @@ Ref<GameObject> buildParcelOfferScreen(UiBuilder& ui, Transform& gamePlayCanvas)
 
     const Ref<PickParcelEventListner> target(offer);
     Button& yes = ui.button(at, "Yes", "Watch Video", kBottom, {-78, -50}, {140, 60});
+    ui.markAsVideo(yes);
     yes.onClick.addListener(offer, [target] {
         if (target) target->Yes();
     });

@@ -55,16 +55,21 @@ void buildBullets(UiBuilder& ui, Transform& panel, GameWinPanel& win) {
     win.CurrentLevelSprite = "bullet-current";
 }
 
+// The meter's fan is centred on its bottom edge, where the needle's foot is, so the needle's
+// turn points into the band the game reads from it.
 debugTransform& buildMeter(UiBuilder& ui, Transform& panel) {
-    GameObject& meter = ui.box(panel, "RewardMeter", kCentre, {0, 80}, {320, 170});
+    GameObject& meter = ui.box(panel, "RewardMeter", kCentre, {0, 48}, {320, 160});
     ui.image(meter.transform(), "RewardMeterBands", "reward-meter-bands", palette::kText, kCentre,
-             {0, 0}, {320, 170});
+             {0, 0}, {320, 160});
     Image& needle = ui.image(meter.transform(), "Needle", "reward-meter-needle", palette::kText,
-                             kBottom, {0, -20}, {12, 140});
+                             kBottom, {0, -70}, {12, 140});
     needle.gameObject().addComponent<Animator>().setController(rewardMeterNeedleAnimator());
     debugTransform& reward = needle.gameObject().addComponent<debugTransform>();
+    // What the band under the needle would pay, below the fan.
+    ui.image(meter.transform(), "AnotherCashIcon", "cash", palette::kText, kBottom, {-52, 30},
+             {30, 30});
     reward.AnotherCashText =
-        ui.label(meter.transform(), "AnotherCashText", "", kBottom, {0, 10}, {200, 40}, 28);
+        ui.label(meter.transform(), "AnotherCashText", "", kBottom, {18, 30}, {110, 40}, 30);
     return reward;
 }
 
@@ -76,12 +81,18 @@ void buildWinPanel(UiBuilder& ui, GameObject& panel, ResultsPanels& out) {
 
     debugTransform& reward = buildMeter(ui, p);
     out.meter = reward;
-    reward.ActualCashText = ui.label(p, "ActualCashText", "", kCentre, {0, -150}, {300, 50}, 36);
-    reward.CashText = ui.label(p, "CashText", "", kCentre, {0, 195}, {300, 50}, 36);
+    // The level's own reward under the title; the total the player takes home above the claim.
+    ui.label(p, "ActualCashCaption", "Reward", kCentre, {-70, -166}, {110, 40}, 22);
+    ui.image(p, "ActualCashIcon", "cash", palette::kText, kCentre, {2, -166}, {30, 30});
+    reward.ActualCashText = ui.label(p, "ActualCashText", "", kCentre, {70, -166}, {110, 50}, 32);
+    ui.label(p, "CashCaption", "Total", kCentre, {-70, 218}, {110, 40}, 22);
+    ui.image(p, "CashIcon", "cash", palette::kText, kCentre, {2, 218}, {30, 30});
+    reward.CashText = ui.label(p, "CashText", "", kCentre, {70, 218}, {110, 50}, 32);
 
-    Button& watch = ui.button(p, "WatchAd", "CLAIM x REWARD", kCentre, {0, 265}, {260, 64});
+    Button& watch = ui.button(p, "WatchAd", "CLAIM x REWARD", kCentre, {0, 280}, {280, 64});
+    ui.markAsVideo(watch);
     bind(watch, reward, &debugTransform::WatchAd);
-    Button& next = ui.button(p, "Nothanks", "No thanks", kCentre, {0, 335}, {200, 48});
+    Button& next = ui.button(p, "Nothanks", "No thanks", kCentre, {0, 345}, {200, 44});
     bind(next, reward, &debugTransform::ClickOnNextBtn);
     next.gameObject().setActive(false);  // the meter shows it after 3 s
     reward.Nothanks = next.gameObject();
@@ -110,6 +121,7 @@ void buildFailPanel(UiBuilder& ui, GameObject& panel, GameObject* gamePlayScreen
         ui.label(offer.transform(), "countdownText", "", kTop, {0, 70}, {100, 60}, 44);
     Button& revive =
         ui.button(offer.transform(), "ReviveButton", "REVIVE", kBottom, {0, -40}, {220, 60});
+    ui.markAsVideo(revive);
     bind(revive, fail, &GameFailManager::ReviveButton);
 
     // The restart dips the screen to black, and the level's loader comes up behind the fade.
@@ -188,6 +200,7 @@ GameObject& buildProgressionPanel(UiBuilder& ui, Transform& canvas,
     });
     progression.progressionContinBtn = contin.gameObject();
     Button& claim = ui.button(p, "progressionClaimBtn", "CLAIM NOW", kCentre, {0, 285}, {240, 60});
+    ui.markAsVideo(claim);
     claim.onClick.addListener(progression, [target] {
         if (target) target->OnContinueProgression(true);
     });

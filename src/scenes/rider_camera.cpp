@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/world/camera.h"
 #include "run/camera_follow.h"
+#include "run/route_heading_camera.h"
 #include "scenes/level_pieces.h"
 
 namespace bc::scenes {
@@ -14,11 +15,15 @@ FollowCamera buildFollowCamera(Engine& engine, const Ref<GameObject>& rider) {
     camera.transform().setPosition(kFollowOffset);
     camera.transform().setEulerAngles({kFollowPitch, 0, 0});
     Camera& view = camera.addComponent<Camera>();
-    view.fieldOfView = 60;
+    view.fieldOfView = kFollowFieldOfView;
     view.farClipPlane = 600;
     CameraFollow& follow = camera.addComponent<CameraFollow>();
     follow.player = rider;
     follow.offset = kFollowOffset;
+    RouteHeadingCamera& heading = camera.addComponent<RouteHeadingCamera>();
+    heading.follow = follow;
+    heading.offset = kFollowOffset;
+    heading.pitch = kFollowPitch;
 
     // Up and to the right in the view, where the gameplay screen shows the cash counter.
     GameObject& bag =

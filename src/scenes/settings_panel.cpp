@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/controller.h"
+#include "menu/main_menu_manager.h"
 #include "menu/settings_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -31,9 +32,19 @@ SettingsPanel buildSettingsPanel(Engine& engine, Transform& menuCanvas) {
     // A card rather than a full-screen cover: the menu's settings button, which closes the
     // panel again, stays within reach above it.
     GameObject& panel = ui.box(menuCanvas, "settings", kCentre, {0, 30}, {330, 540});
-    panel.addComponent<Image>().colour = palette::kPanel;
+    // Opaque, so the menu under it does not read through the switches.
+    panel.addComponent<Image>().colour = {palette::kPanel.r, palette::kPanel.g, palette::kPanel.b,
+                                          1};
     Transform& at = panel.transform();
-    ui.label(at, "SettingsTitle", "Settings", kTop, {0, 40}, {300, 44}, 32);
+    ui.label(at, "SettingsTitle", "Settings", kTop, {0, 40}, {230, 44}, 32);
+    // A close control on the card itself, doing what the top bar's settings button does.
+    Button& close = ui.button(at, "CloseSettings", "", kTopRight, {-32, 32}, {44, 44});
+    ui.image(close.transform(), "CloseSettingsIcon", "close", kIconColour, kCentre, {0, -2},
+             {26, 26});
+    close.onClick.addListener(close, [] {
+        if (MainMenuManager::Instance && MainMenuManager::Instance->isSettingShown)
+            MainMenuManager::Instance->OnSettingsButton();
+    });
 
     settingsManager& manager = panel.addComponent<settingsManager>();
     manager.musicSpriteOn = "music_on";

@@ -55,10 +55,10 @@ Ref<InputUIHandler> buildShootingScreen(UiBuilder& ui, Transform& gameplayScreen
     spotted.gameObject().setActive(false);
     hud.spotted = spotted.gameObject();
 
-    Text& count = ui.label(root, "BulletCountText", "x5", kBottomRight, {-80, -200}, {120, 40}, 28);
+    Text& count = ui.label(root, "BulletCountText", "x5", kBottomRight, {-80, -236}, {120, 40}, 28);
     hud.BulletCountText = count;
 
-    GameObject& reload = ui.box(root, "reloadObject", kBottomRight, {-80, -175}, {120, 12});
+    GameObject& reload = ui.box(root, "reloadObject", kBottomRight, {-80, -211}, {120, 12});
     AudioSource& click = reload.addComponent<AudioSource>();
     click.setClip(AudioClip::make("reload-click", 0.05f));
     click.setPlayOnAwake(false);  // it clicks as the bar drains, not when it appears
@@ -70,14 +70,14 @@ Ref<InputUIHandler> buildShootingScreen(UiBuilder& ui, Transform& gameplayScreen
     hud.reloadObject = reload;
     hud.ReloadBar = bar;
 
-    Button& shoot = ui.button(root, "ShootButton", "FIRE", kBottomRight, {-80, -100}, {130, 130});
+    Button& shoot = ui.button(root, "ShootButton", "FIRE", kBottomRight, {-80, -130}, {130, 120});
     hud.ShootButton = shoot;
     Ref<PlayerGun> firing = gun;
     shoot.onClick.addListener(hud, [firing] {
         if (firing) firing->Fire();
     });
 
-    Button& zoom = ui.button(root, "ZoomPanelUI", "ZOOM", kBottomLeft, {70, -100}, {110, 80});
+    Button& zoom = ui.button(root, "ZoomPanelUI", "ZOOM", kBottomLeft, {70, -120}, {110, 80});
     Ref<InputUIHandler> handler(hud);
     zoom.onClick.addListener(hud, [handler] {
         if (handler) handler->OnClickZoomButton();

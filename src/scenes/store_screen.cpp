@@ -78,7 +78,7 @@ ShopItem& shopItem(UiBuilder& ui, Transform& grid, ShopController& shop,
         ui.image(at, "IconImage", str("shop-item-", index), kIcon, kCentre, {0, -6}, {36, 36});
     icon.raycastTarget = false;
     item.IconImage = icon.gameObject();
-    Image& lock = ui.image(at, "LockImage", "item-lock", kIcon, kCentre, {0, -6}, {30, 30});
+    Image& lock = ui.image(at, "LockImage", "item-lock", kIcon, kCentre, {0, -10}, {24, 24});
     lock.raycastTarget = false;
     item.LockImage = lock.gameObject();
     Image& video =
@@ -146,6 +146,7 @@ void buildItemShop(UiBuilder& ui, const content::Content& content, Transform& sc
     shop.RandomUnlockBtn = random;
     const int freeCash = content.shop.freeCashVideo;
     Button& free = ui.button(at, "freeCashButton", str("+", freeCash), kTop, {135, 245}, {100, 40});
+    ui.markAsVideo(free);
     bind(free, shop, [freeCash](ShopController& s) { s.OnGetFreeCash(freeCash); });
     shop.freeCashButton = free.gameObject();
     Image& confetti = ui.image(at, "Confetti", "confetti", kConfetti, kCentre, {0, 0}, {390, 280});
@@ -203,9 +204,10 @@ void buildPacks(UiBuilder& ui, const content::Content& content, Transform& scree
         store.ItemsList[static_cast<size_t>(pack.ID)] = packEntry(ui, at, pack.ID, pack);
     }
     // The video and free-cash buttons sit at the foot of the screen, under the exchanges.
-    constexpr float row = -60;
+    constexpr float row = -80;
 
     Button& coins = ui.button(screen, "WatchVideo", "+50", kBottom, {-125, row}, {110, 40});
+    ui.markAsVideo(coins);
     // The 50-coins video belongs to no pack: the first entry's component serves it.
     if (!store.ItemsList.empty() && store.ItemsList.front()) {
         bind(coins, *store.ItemsList.front(), [](StoreItem& s) { s.WatchVideo(); });
@@ -260,6 +262,7 @@ Ref<SpooderManSkinHandler> buildBonusSkinOffer(Engine& engine, GameObject& bonus
              {340, 40}, 22);
     ui.image(at, "BonusOfferSkin", "spooder-man", kIcon, kCentre, {0, 0}, {160, 160});
     Button& watch = ui.button(at, "OnClickAdsButton", "Watch Video", kBottom, {0, -200}, {240, 70});
+    ui.markAsVideo(watch);
     bind(watch, offer, [](SpooderManSkinHandler& o) { o.OnClickAdsButton(); });
     Button& skip = ui.button(at, "Skip", "Skip", kBottom, {0, -110}, {160, 56});
     bind(skip, offer, [](SpooderManSkinHandler& o) { o.Skip(); });

@@ -1,5 +1,8 @@
 #include "scenes/ui_builder.h"
 
+#include <algorithm>
+
+#include "platform/engine/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -66,6 +69,34 @@ Button& UiBuilder::button(Transform& parent, const std::string& name, const std:
     t.fontSize = 26;
     t.colour = palette::kButtonText;
     return b;
+}
+
+namespace {
+
+RectTransform* captionOf(Button& button) {
+    Transform* caption = button.transform().find(button.gameObject().name() + "Text");
+    return caption ? caption->gameObject().getComponent<RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+void UiBuilder::markAsVideo(Button& button) {
+    const Vec2 size = button.gameObject().getComponent<RectTransform>()->sizeDelta;
+    const float mark = std::min(26.0f, size.y * 0.55f);
+    image(button.transform(), button.gameObject().name() + "VideoMark", "video", palette::kText,
+          {0, 0.5f}, {6 + mark / 2, -2}, {mark, mark});
+    if (RectTransform* caption = captionOf(button)) caption->stretch(mark + 6, 0, 4, 0);
+}
+
+void UiBuilder::iconAboveCaption(Button& button, const std::string& sprite, int captionSize) {
+    const Vec2 size = button.gameObject().getComponent<RectTransform>()->sizeDelta;
+    const float line = static_cast<float>(captionSize) + 4;
+    const float icon = std::min(size.x, size.y - line) - 8;
+    image(button.transform(), button.gameObject().name() + "Icon", sprite, palette::kText, kTop,
+          {0, 3 + icon / 2}, {icon, icon});
+    if (RectTransform* caption = captionOf(button)) caption->stretch(0, size.y - line - 2, 0, 2);
+    if (Transform* caption = button.transform().find(button.gameObject().name() + "Text"))
+        caption->gameObject().getComponent<Text>()->fontSize = captionSize;
 }
 
 Slider& UiBuilder::slider(Transform& parent, const std::string& name, Vec2 anchor, Vec2 position,

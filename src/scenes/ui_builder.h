@@ -49,6 +49,12 @@ public:
     // A button with a face image and a caption child named "<name>Text".
     Button& button(Transform& parent, const std::string& name, const std::string& caption,
                    Vec2 anchor, Vec2 position, Vec2 size);
+    // Marks a button that plays a rewarded video: the play mark at its left, the caption moved
+    // over to make room for it.
+    void markAsVideo(Button& button);
+    // A picture beside a button's caption (a gear, a coin): the icon on top, the caption
+    // shrunk to a line under it.
+    void iconAboveCaption(Button& button, const std::string& sprite, int captionSize);
     Slider& slider(Transform& parent, const std::string& name, Vec2 anchor, Vec2 position,
                    Vec2 size);
 

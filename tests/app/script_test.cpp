@@ -130,7 +130,9 @@ TEST(ScriptTest, TheLongestScriptNumbersAreAccepted) {
 
 TEST(ScriptTest, AHugeBadLineIsQuotedShortAndOnOneLine) {
     const std::string verb(1 << 20, 'x');
-    for (const std::string& script : {verb, "wait " + verb, "ad \x01\x1b[2J" + verb}) {
+    for (const std::string& script :
+         {verb, "wait " + verb, "ad \x01\x1b[2J" + verb, "clock \x1b[2J" + verb,
+          "ads nofill \x1b[2J" + verb, "ads fill banner \x1b[2J" + verb}) {
         auto parsed = parseScript(script);
         ASSERT_TRUE(parsed.error);
         EXPECT_LT(parsed.error->size(), 300u);

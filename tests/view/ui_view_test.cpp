@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/view/presenter.h"
@@ -161,11 +162,11 @@ TEST(UiViewTest, ButtonsLookRaisedWhenTheyTakeTapsAndFlatAndGreyWhenTheyDoNot) {
     EXPECT_LT(live.commands()[0].colour.r, liveFace.r);
     EXPECT_LT(saturation(deadFace), saturation(liveFace) / 2) << "greyed";
     EXPECT_LT(deadFace.a, liveFace.a);
-    // Both rounded alike where backends can round; the flat one square.
+    // Both rounded where backends can round; the raised one's edge and face alike.
     EXPECT_GT(live.commands()[1].radius, 0);
     EXPECT_FLOAT_EQ(live.commands()[0].radius, live.commands()[1].radius);
     EXPECT_LE(live.commands()[1].radius, 60 * 0.5f);
-    EXPECT_EQ(dead.commands()[0].radius, 0);
+    EXPECT_GT(dead.commands()[0].radius, 0);
     // The caption inside the button is dimmed with it; the label beside it is not.
     EXPECT_LT(dead.commands()[1].colour.a, live.commands()[2].colour.a);
     EXPECT_EQ(dead.commands()[2].colour, live.commands()[3].colour);
@@ -173,16 +174,66 @@ TEST(UiViewTest, ButtonsLookRaisedWhenTheyTakeTapsAndFlatAndGreyWhenTheyDoNot) {
     for (const std::string& t : live.texts()) EXPECT_NE(t, "button");
 }
 
-TEST(UiViewTest, ImagesWithoutCaptionsCarryTheirSpriteName) {
-    const DrawList list = drawn(screenOf({
-        image("Coin", 1, {10, 10, 40, 40}, {1, 0.8f, 0.1f, 1}, "coin"),
-        image("Badge", 1, {60, 10, 80, 40}, {0.2f, 0.2f, 0.8f, 1}, "badge"),
-        text("BadgeCount", 2, {60, 10, 80, 40}, "3"),
-        image("Tiny", 1, {200, 10, 10, 10}, {1, 1, 1, 1}, "dot"),
-    }));
-    std::vector<std::string> texts = list.texts();
-    EXPECT_EQ(texts, (std::vector<std::string>{"coin", "3"}))
-        << "a labelled image shows its label instead, and a tiny one has no room";
+TEST(UiViewTest, SpritesAreDrawnAsPicturesNeverAsTheirNames) {
+    const UiRect icon{10, 10, 40, 40};
+    auto drawnSprite = [&](const std::string& sprite, float alpha = 1) {
+        return drawn(screenOf({image("Icon", 1, icon, {1, 0.8f, 0.1f, alpha}, sprite)}));
+    };
+    for (const char* sprite : {"coin", "cash", "gear", "lock", "star", "music_off", "shop-item-3",
+                               "shop-item-20", "shopkeeper-female-2", "level_current"}) {
+        const DrawList list = drawnSprite(sprite);
+        EXPECT_GE(list.commands().size(), 2u) << sprite << " is a picture of several shapes";
+        for (const std::string& t : list.texts()) EXPECT_NE(t, sprite);
+        for (const DrawCommand& c : list.commands()) {
+            if (c.kind == DrawKind::Rect) {
+                EXPECT_LE(c.rect.right(), icon.right() + 1) << sprite << " stays in its box";
+                EXPECT_GE(c.rect.x, icon.x - 1) << sprite;
+            }
+            for (Vec2 p : list.polygon(c)) {
+                EXPECT_GE(p.x, icon.x - 1) << sprite;
+                EXPECT_LE(p.x, icon.right() + 1) << sprite;
+            }
+        }
+    }
+    // A picture fades with its image.
+    const DrawList faded = drawnSprite("coin", 0.5f);
+    for (const DrawCommand& c : faded.commands()) EXPECT_LE(c.colour.a, 0.5f + 1e-4f);
+    // A name the game has no picture for is its plain face, still without the name.
+    const DrawList unknown = drawnSprite("no-such-picture");
+    ASSERT_EQ(unknown.commands().size(), 1u);
+    EXPECT_EQ(unknown.commands()[0].kind, DrawKind::Rect);
+    EXPECT_TRUE(drawnSprite("shop-item-").texts().empty()) << "a family name needs its number";
+}
+
+// The win panel's meter: four coloured bands labelled with their multipliers, and a needle
+// that turns about its foot, so its tip points into the band the game reads.
+TEST(UiViewTest, TheRewardMeterShowsColouredLabelledBandsAndATurningNeedle) {
+    const DrawList bands = drawn(
+        screenOf({image("Bands", 1, {35, 400, 320, 160}, {1, 1, 1, 1}, "reward-meter-bands")}));
+    EXPECT_EQ(bands.texts(), (std::vector<std::string>{"x2", "x3", "x4", "x5"}));
+    std::vector<Colour> colours;
+    for (const DrawCommand& c : bands.commands()) {
+        if (c.kind == DrawKind::Polygon && saturation(c.colour) > 0.3f &&
+            std::find(colours.begin(), colours.end(), c.colour) == colours.end())
+            colours.push_back(c.colour);
+    }
+    EXPECT_EQ(colours.size(), 4u) << "each band its own colour, none of them white";
+
+    auto tipAt = [](float degrees) {
+        DescribedElement needle =
+            image("Needle", 1, {190, 420, 10, 140}, {1, 1, 1, 1}, "reward-meter-needle");
+        needle.rotation = degrees;
+        const DrawList list = drawn(screenOf({needle}));
+        Vec2 highest{0, 1e9f};
+        for (const DrawCommand& c : list.commands())
+            for (Vec2 p : list.polygon(c))
+                if (p.y < highest.y) highest = p;
+        return highest;
+    };
+    EXPECT_NEAR(tipAt(0).x, 195, 1) << "upright: straight above its foot";
+    EXPECT_LT(tipAt(60).x, 195 - 100) << "positive angles lean left";
+    EXPECT_GT(tipAt(-60).x, 195 + 100);
+    EXPECT_GT(tipAt(-60).y, tipAt(0).y);
 }
 
 TEST(UiViewTest, HiddenElementsTakeTheirChildrenWith) {

@@ -30,6 +30,12 @@ add_test(NAME desktop_session_replays_headless
                  ${CMAKE_BINARY_DIR}/replay/desktop_session.replayed)
 set_tests_properties(desktop_session_replays_headless PROPERTIES
   TIMEOUT 300 FIXTURES_REQUIRED desktop_recording)
+# The screenshot gallery reaches every screen; here it writes to the build tree, so that a
+# screen it can no longer reach fails a test (scripts/screenshots writes the docs' copies).
+add_test(NAME desktop_gallery COMMAND brindlecourt-desktop --gallery ${CMAKE_BINARY_DIR}/gallery)
+set_tests_properties(desktop_gallery PROPERTIES
+  TIMEOUT 600
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 # Leaks are not counted here: Mesa's GL driver leaves allocations behind at exit in libraries
 # it has already unloaded (so no suppression can name them). The code drawn here is the same
 # the view tests run with leak checks on.

@@ -8,6 +8,7 @@
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/frame_bench.h"
 #include "app/desktop/play_loop.h"
+#include "app/desktop/screen_gallery.h"
 #include "app/desktop/self_test.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
             return runSelfTest(options);
         case DesktopMode::Bench:
             return runFrameBench(options);
+        case DesktopMode::Gallery:
+            return runScreenGallery(options);
         case DesktopMode::Play:
             break;
     }

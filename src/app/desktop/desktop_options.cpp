@@ -13,7 +13,8 @@ const char* const kDesktopUsage =
     "                            [--offline] [--record FILE]\n"
     "       brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]\n"
     "                                        [--record FILE]\n"
-    "       brindlecourt-desktop --bench SECONDS [--content DIR]\n";
+    "       brindlecourt-desktop --bench SECONDS [--content DIR]\n"
+    "       brindlecourt-desktop --gallery [DIR] [--content DIR]\n";
 
 namespace {
 
@@ -50,6 +51,10 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
         std::string v;
         if (a == "--self-test") {
             o.mode = DesktopMode::SelfTest;
+        } else if (a == "--gallery") {
+            o.mode = DesktopMode::Gallery;
+            // The folder is optional: the next word, unless it is another option.
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.gallery = args[++i];
         } else if (a == "--bench") {
             if (!value(v)) return false;
             if (!parseNumber(v, o.benchSeconds) || !std::isfinite(o.benchSeconds) ||
@@ -107,7 +112,9 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
     }
     if (o.mode != DesktopMode::Play && o.dataFolder) {
         // Its profile is started afresh every run: it must never be the player's.
-        error = "--data cannot be used with --self-test or --bench: they keep their own profile";
+        error =
+            "--data cannot be used with --self-test, --bench or --gallery: they keep their own "
+            "profile";
         return false;
     }
     return true;

@@ -87,4 +87,18 @@ bool routeLog(Log& log, std::ostream& err, const std::optional<std::filesystem::
     return true;
 }
 
+std::optional<content::Content> startHeadless(const std::filesystem::path& contentFolder,
+                                              SdlLibrary& sdl, const char* who) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::optional<content::Content> content = loadGameContent(contentFolder, std::cerr);
+    if (!content) return std::nullopt;
+    std::string why;
+    if (!sdl.start(why)) {
+        std::cerr << who << ": " << why << "\n";
+        return std::nullopt;
+    }
+    return content;
+}
+
 }  // namespace bc::desktop

@@ -32,6 +32,12 @@ private:
 std::optional<content::Content> loadGameContent(const std::filesystem::path& folder,
                                                 std::ostream& err);
 
+// The headless modes (self-test, gallery): SDL's offscreen video and a dummy sound card
+// unless the caller chose others, the content and SDL started; nothing (after saying why,
+// prefixed with `who`) when either cannot be had.
+std::optional<content::Content> startHeadless(const std::filesystem::path& contentFolder,
+                                              SdlLibrary& sdl, const char* who);
+
 // Opens prefs.sqlite3 in the data folder (the usual resolution when none is given).
 GameHost::PreferenceOpener sqlitePreferences(std::optional<std::filesystem::path> dataFolder);
 

@@ -1,5 +1,7 @@
 #include "app/desktop/frame_capture.h"
 
+#include <algorithm>
+
 #include <png.h>
 
 #include "app/gl/gl_api.h"
@@ -89,6 +91,20 @@ bool savePng(const CapturedFrame& frame, const std::filesystem::path& file, std:
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+CapturedFrame cropped(const CapturedFrame& f, const SDL_Rect& r) {
+    CapturedFrame out;
+    const int x0 = std::clamp(r.x, 0, f.width), y0 = std::clamp(r.y, 0, f.height);
+    const int x1 = std::clamp(r.x + r.w, 0, f.width), y1 = std::clamp(r.y + r.h, 0, f.height);
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    out.pixels.reserve(static_cast<size_t>(out.width) *
+                       static_cast<size_t>(std::max(0, out.height)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) out.pixels.push_back(f.at(x, y));
+    }
+    return out;
 }
 
 }  // namespace bc::desktop

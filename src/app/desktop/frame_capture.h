@@ -21,6 +21,10 @@ struct CapturedFrame {
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
+// Only the rectangle `r` of the frame (the logical screen without the letterbox): what the
+// docs show.
+CapturedFrame cropped(const CapturedFrame& f, const SDL_Rect& r);
+
 // Reads the current GL framebuffer of that size; false (and `why`) when it cannot.
 bool captureFrame(int width, int height, CapturedFrame& frame, std::string& why);
 

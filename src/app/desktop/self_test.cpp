@@ -99,21 +99,6 @@ int distinctColours(const CapturedFrame& f, const PixelBox& box) {
     return static_cast<int>(seen.size());
 }
 
-// Only the logical screen, without the letterbox: what the docs show.
-CapturedFrame cropped(const CapturedFrame& f, const SDL_Rect& r) {
-    CapturedFrame out;
-    const int x0 = std::clamp(r.x, 0, f.width), y0 = std::clamp(r.y, 0, f.height);
-    const int x1 = std::clamp(r.x + r.w, 0, f.width), y1 = std::clamp(r.y + r.h, 0, f.height);
-    out.width = x1 - x0;
-    out.height = y1 - y0;
-    out.pixels.reserve(static_cast<size_t>(out.width) *
-                       static_cast<size_t>(std::max(0, out.height)));
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) out.pixels.push_back(f.at(x, y));
-    }
-    return out;
-}
-
 class SelfTest {
 public:
     SelfTest(const DesktopOptions& options, Report& report) : options_(options), report_(report) {}
@@ -493,17 +478,11 @@ std::vector<int> levelsWithTraffic(const content::Content& content) {
 }  // namespace
 
 int runSelfTest(const DesktopOptions& options) {
-    // Headless unless the caller chose a video driver; no sound card is needed either.
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::optional<content::Content> content = loadGameContent(options.contentFolder, std::cerr);
-    if (!content) return kFailed;
     SdlLibrary sdl;
+    std::optional<content::Content> content =
+        startHeadless(options.contentFolder, sdl, "self-test");
+    if (!content) return kFailed;
     std::string why;
-    if (!sdl.start(why)) {
-        std::cerr << "self-test: " << why << "\n";
-        return kFailed;
-    }
     Report report;
     SelfTest test(options, report);
     std::set<std::string> panels;

@@ -146,12 +146,12 @@ ParsedScript parseScript(std::string_view text) {
             cmd.choice = words[1];
             problem = expectArgs(2, 3, "ads fill|nofill FORMAT [mediation|primary]");
             if (!problem && !isAdFormatWord(words[2]))
-                problem = "ads " + words[1] + ": unknown format '" + words[2] + "'";
+                problem = "ads " + words[1] + ": unknown format '" + shownText(words[2]) + "'";
             if (!problem) cmd.name = words[2];
             if (!problem && argc == 3) {
                 if (words[3] != "mediation" && words[3] != "primary")
-                    problem =
-                        "ads " + words[1] + ": expected mediation|primary, got '" + words[3] + "'";
+                    problem = "ads " + words[1] + ": expected mediation|primary, got '" +
+                              shownText(words[3]) + "'";
                 else
                     cmd.network = words[3];
             }
@@ -166,7 +166,7 @@ ParsedScript parseScript(std::string_view text) {
                 const std::string& h = words[1];
                 auto hours = parseSeconds(h.size() > 1 && h[0] == '+' ? h.substr(1) : h);
                 if (!hours)
-                    problem = "clock: '" + h + "' is not a number of hours >= 0";
+                    problem = "clock: '" + shownText(h) + "' is not a number of hours >= 0";
                 else
                     cmd.seconds = *hours;
             }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/view/pictures/pictures.h"
+
 namespace bc {
 
 namespace {
@@ -11,15 +13,10 @@ namespace {
 // An average glyph's advance relative to the font size, for the sans face both front ends use.
 constexpr float kGlyphAdvance = 0.56f;
 constexpr float kSmallestFont = 9;
-constexpr float kSpriteLabelLargest = 14;
 constexpr float kRaisedEdge = 4;  // the darker strip under a button that takes taps
 constexpr int kRadialSlices = 48;
 constexpr float kButtonRounding = 14;  // the corners of a button that takes taps
-
-Colour withAlpha(Colour c, float alphaScale) {
-    c.a = clamp01(c.a * alphaScale);
-    return c;
-}
+constexpr float kPanelRounding = 12;   // the corners of a card or panel smaller than the screen
 
 Colour darker(Colour c, float by) {
     return {c.r * by, c.g * by, c.b * by, c.a};
@@ -46,10 +43,19 @@ bool rotated(float degrees) {
     return r > 0.01f && r < 359.99f;
 }
 
+// Cards and panels are rounded; what spans the screen's whole width (backdrops, bars along an
+// edge) and small marks stay square.
+float panelRadius(const UiRect& r) {
+    const float shorter = std::min(r.width, r.height);
+    if (r.width >= kCanvasWidth - 1 || shorter < 16) return 0;
+    return std::min(kPanelRounding, shorter * 0.25f);
+}
+
 // A rectangle turned about its centre; positive angles turn it anticlockwise on screen.
-void addTurnedRect(DrawList& list, const UiRect& r, float degrees, Colour colour) {
+void addTurnedRect(DrawList& list, const UiRect& r, float degrees, Colour colour,
+                   float radius = 0) {
     if (!rotated(degrees)) {
-        list.addRect(r, colour);
+        list.addRect(r, colour, radius);
         return;
     }
     const float a = -degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
@@ -83,13 +89,31 @@ void addRadialFill(DrawList& list, const UiRect& r, float fill, Colour colour) {
     }
 }
 
-// Whether anything under the element (the elements after it that are deeper) shows text.
-bool subtreeHasText(const std::vector<DescribedElement>& elements, size_t index) {
-    const int depth = elements[index].depth;
-    for (size_t i = index + 1; i < elements.size() && elements[i].depth > depth; ++i) {
-        if (elements[i].text && !elements[i].text->plain.empty()) return true;
+void drawFilled(DrawList& list, const UiRect& r, const DescribedImage& image, Colour colour) {
+    const float fill = clamp01(image.fillAmount);
+    // A picture fills up as itself: only its share shows.
+    if (!image.sprite.empty() && image.fillMethod != FillMethod::Radial360) {
+        const UiRect share =
+            image.fillMethod == FillMethod::Horizontal
+                ? UiRect{r.x, r.y, r.width * fill, r.height}
+                : UiRect{r.x, r.bottom() - r.height * fill, r.width, r.height * fill};
+        if (fill <= 0 || pictures::drawPictureClipped(list, image.sprite, r, share, colour)) return;
     }
-    return false;
+    // A bar's ends are round, whatever share of it shows.
+    const float radius = std::min(r.width, r.height) * 0.3f;
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal:
+            list.addRect({r.x, r.y, r.width * fill, r.height}, colour,
+                         std::min(radius, r.width * fill / 2));
+            return;
+        case FillMethod::Vertical:
+            list.addRect({r.x, r.bottom() - r.height * fill, r.width, r.height * fill}, colour,
+                         std::min(radius, r.height * fill / 2));
+            return;
+        case FillMethod::Radial360:
+            addRadialFill(list, r, fill, colour);
+            return;
+    }
 }
 
 void drawImage(DrawList& list, const DescribedElement& e, const DescribedImage& image,
@@ -98,27 +122,26 @@ void drawImage(DrawList& list, const DescribedElement& e, const DescribedImage& 
     if (colour.a <= 0) return;
     const UiRect& r = e.rect;
     if (image.type == ImageType::Filled) {
-        const float fill = clamp01(image.fillAmount);
-        switch (image.fillMethod) {
-            case FillMethod::Horizontal:
-                list.addRect({r.x, r.y, r.width * fill, r.height}, colour);
-                return;
-            case FillMethod::Vertical:
-                list.addRect({r.x, r.bottom() - r.height * fill, r.width, r.height * fill}, colour);
-                return;
-            case FillMethod::Radial360:
-                addRadialFill(list, r, fill, colour);
-                return;
-        }
+        drawFilled(list, r, image, colour);
+        return;
+    }
+    const pictures::Picture* picture =
+        image.sprite.empty() ? nullptr : pictures::findPicture(image.sprite);
+    // A picture of its own (an icon, a portrait, a meter, a star to tap) draws itself; anything
+    // else is the element's face in its colour, so a sprite never shows as its name.
+    if (picture && !picture->face) {
+        pictures::drawPicture(list, image.sprite, r, e.rotation, colour);
         return;
     }
     if (raised && !rotated(e.rotation) && r.height > 3 * kRaisedEdge) {
         const float radius = std::min(kButtonRounding, std::min(r.width, r.height) * 0.3f);
         list.addRect({r.x, r.y, r.width, r.height}, darker(colour, 0.6f), radius);
         list.addRect({r.x, r.y, r.width, r.height - kRaisedEdge}, colour, radius);
-        return;
+    } else {
+        addTurnedRect(list, r, e.rotation, colour, rotated(e.rotation) ? 0 : panelRadius(r));
     }
-    addTurnedRect(list, r, e.rotation, colour);
+    if (picture && picture->face && picture->draw)
+        pictures::drawPicture(list, image.sprite, r, e.rotation, colour, false);
 }
 
 void drawSlider(DrawList& list, const DescribedElement& e, const DescribedSlider& slider,
@@ -135,18 +158,6 @@ void drawSlider(DrawList& list, const DescribedElement& e, const DescribedSlider
     list.addRect({r.x, r.centre().y - bar / 2, r.width * t, bar}, fill);
     const float knobWidth = std::min(r.width, std::max(8.0f, r.height * 0.6f));
     list.addRect({r.x + (r.width - knobWidth) * t, r.y, knobWidth, r.height}, knob);
-}
-
-void drawSpriteLabel(DrawList& list, const DescribedElement& e, const DescribedImage& image) {
-    const UiRect& r = e.rect;
-    const float wanted = std::min(kSpriteLabelLargest, r.height * 0.4f);
-    if (wanted < kSmallestFont) return;
-    const float size = UiView::fittedFontSize(image.sprite, wanted, r);
-    // A name that does not fit even small is left out rather than spilt over its neighbours.
-    if (kGlyphAdvance * size * static_cast<float>(codePoints(image.sprite)) > r.width) return;
-    const Colour ink =
-        luminance(image.colour) > 0.55f ? Colour{0, 0, 0, 0.7f} : Colour{1, 1, 1, 0.8f};
-    list.addText(image.sprite, r, size, withAlpha(ink, image.colour.a), TextAlign::Centre);
 }
 
 }  // namespace
@@ -188,10 +199,6 @@ void UiView::draw(const ScreenDescription& screen, DrawList& list, const Filter&
             if (e.image) {
                 drawImage(list, e, *e.image, disabled || (e.slider && !e.slider->interactable),
                           e.button && !disabled);
-                if (!e.image->sprite.empty() && !e.button && !e.slider && !e.text &&
-                    e.image->type == ImageType::Simple && !subtreeHasText(elements, i)) {
-                    drawSpriteLabel(list, e, *e.image);
-                }
             } else if (e.button) {
                 // A button without a face of its own still needs to look like one.
                 const Colour face{0.85f, 0.85f, 0.88f, 1};

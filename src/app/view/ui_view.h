@@ -1,8 +1,8 @@
 #pragma once
 // The UI part of a frame: every element of the screen description, in its drawing order, as
 // rectangles, polygons and text on the logical screen. Panels and images are flat colour with
-// their alpha; a filled image shows only its filled share; an image with a sprite and no
-// caption of its own carries the sprite's name, so icons stay readable without artwork.
+// their alpha, cards rounded; a filled image shows only its filled share; an image with a
+// sprite is drawn as that sprite's picture (app/view/pictures/), never as its name.
 // Buttons look raised while they take taps and flat and grey while they do not.
 
 #include <functional>

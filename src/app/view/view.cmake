@@ -1,6 +1,7 @@
 # The presentation layer (scene -> draw list), front-end input mapping and the synthesised
 # audio: backend-neutral code every front end shares, with its tests. Included from the root.
-file(GLOB BC_VIEW_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+file(GLOB BC_VIEW_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/pictures/*.cpp)
 add_library(bc_view STATIC ${BC_VIEW_SOURCES})
 target_link_libraries(bc_view PUBLIC bc_app)
 

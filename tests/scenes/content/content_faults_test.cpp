@@ -246,9 +246,9 @@ const FaultCase kCases[] = {
      {"content/levels/03.json: /trains/0/crossing/length: must be at least 32 so the train is "
       "clear of the route at both ends"}},
     {"TrafficWithBothPathForms",
-     {set("levels/02.json", "/traffic/0/path",
+     {set("levels/02.json", "/traffic/1/path",
           json::array({json::array({0, 0}), json::array({10, 0})}))},
-     {"content/levels/02.json: /traffic/0: has both a path and a crossing; give one"}},
+     {"content/levels/02.json: /traffic/1: has both a path and a crossing; give one"}},
     {"WaypointMoverWithoutWaypoints",
      {set("levels/05.json", "/combat/0/enemies/1/Waypoint", json::array())},
      {"content/levels/05.json: /combat/0/enemies/1/Waypoint: a waypoint mover needs at least "
