@@ -1,25 +1,16 @@
 // The browser side of the game: feeds real time, window size and pointer input to the game
-// module, draws the draw list it produces on the canvas, plays the audio it mixes, and exports
-// window.gameState() so tests (and curious players) can see what the game saw.
-//
-// The draw list arrives as one block of the module's memory; its layout is written down in
-// src/app/web/draw_list_buffer.h and read here: change both together.
+// module, which draws each frame through WebGL 2 on the canvas; plays the audio it mixes, and
+// exports window.gameState() so tests (and curious players) can see what the game saw.
 'use strict';
 
 (function () {
   const canvas = document.getElementById('game');
   const statusBox = document.getElementById('status');
-  // The module draws through WebGL 2 when the browser has it; otherwise the page draws the draw
-  // list on a 2D canvas (a canvas takes only one kind of context, so this waits for the module).
-  let context = null;
 
-  const DRAW_LIST_MAGIC = 0x4c444342;
-  const DRAW_LIST_VERSION = 1;
-  const HEADER_WORDS = 18;
-  const COMMAND_WORDS = 16;
-  const KIND_POLYGON = 0, KIND_RECT = 1, KIND_TEXT = 2;
-  const ALIGNS = ['left', 'center', 'right'];
   const POINTER = { down: 0, up: 1, move: 2, cancel: 3 };
+  const NO_WEBGL2 = 'Brindlecourt needs WebGL 2 to draw the town, and this browser does not ' +
+                    'offer it.\nTry an up-to-date browser, or turn on hardware acceleration ' +
+                    'in its settings.';
 
   const AUDIO_CHANNELS = 2;
   const AUDIO_CHUNK_SECONDS = 0.05;  // one scheduled buffer
@@ -28,7 +19,6 @@
   let game = null;
   let failed = false;
   const pixelRequests = [];
-  const textDecoder = new TextDecoder('utf-8');
   // For tests and tools: when the first frame was drawn (ms since navigation began), how many
   // have been, where the logical screen sits, and the audio output's state.
   const page = {
@@ -48,8 +38,10 @@
     audioPeak: 0,
     // What one frame costs the page (game tick, drawing, audio), smoothed, in ms.
     frameCostMs: 0,
-    // 'webgl2' when the module draws on the GPU, '2d' when the page draws the list itself.
+    // 'webgl2' once the module draws on the GPU; 'none' before, or without WebGL 2.
     renderer: 'none',
+    // Set when the browser cannot run the game at all (no WebGL 2); the page says so.
+    unsupported: null,
     rendererStartMs: null,  // how long the renderer took to start (shaders, meshes, glyphs)
     // Times the GPU context was lost and came back.
     contextLosses: 0,
@@ -262,115 +254,41 @@
     }
   }
 
-  // ---- drawing
+  // ---- where the logical screen sits on the canvas, as the module last drew it
 
-  function colour(view, at) {
-    const r = Math.round(view.getFloat32(at, true) * 255);
-    const g = Math.round(view.getFloat32(at + 4, true) * 255);
-    const b = Math.round(view.getFloat32(at + 8, true) * 255);
-    const a = view.getFloat32(at + 12, true);
-    return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')';
+  function readFit() {
+    const pointer = game._bc_screen_fit();
+    if (!pointer) return;
+    // A fresh view each frame: growing memory replaces the buffer underneath.
+    const fit = new Float32Array(game.HEAPF32.buffer, pointer, 3);
+    page.fit = { scale: fit[0], offsetX: fit[1], offsetY: fit[2] };
   }
 
-  function draw() {
-    const pointer = game._bc_draw_list_data();
-    const size = game._bc_draw_list_size();
-    // A fresh view each frame: growing memory replaces the buffer underneath.
-    const view = new DataView(game.HEAPU8.buffer, pointer, size);
-    if (size < HEADER_WORDS * 4 || view.getUint32(0, true) !== DRAW_LIST_MAGIC ||
-        view.getUint32(4, true) !== DRAW_LIST_VERSION) {
-      throw new Error('the draw list is not in the expected form');
+  // A throwaway context, given back at once: browsers allow a page only a few.
+  function hasWebGl2() {
+    try {
+      if (!window.WebGL2RenderingContext) return false;
+      const probe = document.createElement('canvas').getContext('webgl2');
+      if (!probe) return false;
+      const lose = probe.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      return true;
+    } catch (error) {
+      return false;
     }
-    const commandCount = view.getUint32(8, true);
-    const pointCount = view.getUint32(12, true);
-    const textBytes = view.getUint32(16, true);
-    const commandsAt = HEADER_WORDS * 4;
-    const pointsAt = commandsAt + commandCount * COMMAND_WORDS * 4;
-    const textsAt = pointsAt + pointCount * 8;
-    if (textsAt + textBytes > size) throw new Error('the draw list is shorter than it says');
-
-    const scale = view.getFloat32(52, true);
-    const offsetX = view.getFloat32(56, true);
-    const offsetY = view.getFloat32(60, true);
-    page.fit = { scale, offsetX, offsetY };
-    if (page.renderer === 'webgl2') return;  // the module drew the frame itself
-    const toX = (x) => offsetX + x * scale;
-    const toY = (y) => offsetY + y * scale;
-
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.globalAlpha = 1;
-    context.fillStyle = colour(view, 36);
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.fillStyle = colour(view, 20);
-    context.fillRect(toX(0), toY(0), 390 * scale, 844 * scale);
-    context.save();
-    context.beginPath();
-    context.rect(toX(0), toY(0), 390 * scale, 844 * scale);
-    context.clip();
-    context.textBaseline = 'middle';
-
-    const texts = new Uint8Array(game.HEAPU8.buffer, pointer + textsAt, textBytes);
-    for (let i = 0; i < commandCount; ++i) {
-      const at = commandsAt + i * COMMAND_WORDS * 4;
-      const word = view.getUint32(at, true);
-      const kind = word & 0xff;
-      context.fillStyle = colour(view, at + 4);
-      if (kind === KIND_POLYGON) {
-        const first = view.getUint32(at + 20, true);
-        const count = view.getUint32(at + 24, true);
-        if (count < 3 || first + count > pointCount) continue;
-        context.beginPath();
-        for (let p = 0; p < count; ++p) {
-          const pointAt = pointsAt + (first + p) * 8;
-          const x = toX(view.getFloat32(pointAt, true));
-          const y = toY(view.getFloat32(pointAt + 4, true));
-          if (p === 0) context.moveTo(x, y);
-          else context.lineTo(x, y);
-        }
-        context.closePath();
-        context.fill();
-      } else if (kind === KIND_RECT) {
-        context.fillRect(toX(view.getFloat32(at + 28, true)), toY(view.getFloat32(at + 32, true)),
-                         view.getFloat32(at + 36, true) * scale,
-                         view.getFloat32(at + 40, true) * scale);
-      } else if (kind === KIND_TEXT) {
-        const textOffset = view.getUint32(at + 48, true);
-        const textLength = view.getUint32(at + 52, true);
-        if (textOffset + textLength > textBytes) continue;
-        const x = view.getFloat32(at + 28, true), y = view.getFloat32(at + 32, true);
-        const w = view.getFloat32(at + 36, true), h = view.getFloat32(at + 40, true);
-        const fontSize = view.getFloat32(at + 44, true);
-        const align = ALIGNS[(word >> 8) & 0xff] || 'center';
-        const lines = textDecoder.decode(texts.subarray(textOffset, textOffset + textLength))
-                          .split('\n');
-        context.font = (fontSize * scale).toFixed(2) + 'px sans-serif';
-        context.textAlign = align;
-        const anchorX = align === 'left' ? x : align === 'right' ? x + w : x + w / 2;
-        const middle = y + h / 2;
-        for (let line = 0; line < lines.length; ++line) {
-          const lineY = middle + (line - (lines.length - 1) / 2) * fontSize;
-          context.fillText(lines[line], toX(anchorX), toY(lineY));
-        }
-      }
-    }
-    context.restore();
   }
 
   // ---- the frame loop
 
   function answerPixelRequests() {
-    const gl = page.renderer === 'webgl2' ? canvas.getContext('webgl2') : null;
+    if (!pixelRequests.length) return;
+    const gl = canvas.getContext('webgl2');
     const out = new Uint8Array(4);
     for (const { x, y, resolve } of pixelRequests.splice(0)) {
       const px = Math.floor(page.fit.offsetX + x * page.fit.scale);
       const py = Math.floor(page.fit.offsetY + y * page.fit.scale);
-      if (gl) {
-        gl.readPixels(px, canvas.height - 1 - py, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, out);
-        resolve([out[0], out[1], out[2]]);
-      } else {
-        const data = context.getImageData(px, py, 1, 1).data;
-        resolve([data[0], data[1], data[2]]);
-      }
+      gl.readPixels(px, canvas.height - 1 - py, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, out);
+      resolve([out[0], out[1], out[2]]);
     }
   }
 
@@ -381,7 +299,7 @@
       resizeCanvas();
       game._bc_frame(timestamp / 1000, canvas.width, canvas.height);
       page.screenAwake = game._bc_wants_screen_awake() === 1;
-      draw();
+      readFit();
       answerPixelRequests();
       pumpAudio(timestamp);
       const cost = performance.now() - began;
@@ -408,13 +326,22 @@
 
   // What the game saw, as plain data (scene, rider, panels, stored level counter).
   window.gameState = function () {
-    if (!game) return { ready: false, failed: failed };
+    if (!game || page.unsupported) {
+      return { ready: false, failed: failed, unsupported: page.unsupported };
+    }
     const state = JSON.parse(game.UTF8ToString(game._bc_state_json()));
     state.ready = true;
     state.failed = failed;
     state.frames = page.frames;
     return state;
   };
+
+  if (!hasWebGl2()) {
+    // Nothing to load: the game cannot draw here.
+    page.unsupported = 'webgl2';
+    showStatus(NO_WEBGL2);
+    return;
+  }
 
   createGame({
     print: (text) => console.log(text),
@@ -435,23 +362,25 @@
     // already, and four samples a pixel would cost a phone's GPU four times the fill.
     const onGpu = game._bc_gl_start(window.devicePixelRatio < 2 ? 1 : 0);
     page.rendererStartMs = performance.now() - glBegan;
-    if (onGpu) {
-      page.renderer = 'webgl2';
-      // A phone may take the GPU away from a tab in the background; the game plays on and
-      // everything the renderer keeps on the GPU is built again when it returns.
-      canvas.addEventListener('webglcontextlost', (event) => {
-        event.preventDefault();
-        page.contextLosses += 1;
-        game._bc_gl_lost();
-      });
-      canvas.addEventListener('webglcontextrestored', () => {
-        if (game._bc_gl_restored()) page.contextRestores += 1;
-        else console.error('game: the GPU came back but the renderer could not start again');
-      });
-    } else {
-      page.renderer = '2d';
-      context = canvas.getContext('2d', { alpha: false });
+    if (!onGpu) {
+      // The probe saw WebGL 2, yet the canvas got none (or the renderer failed to start on it).
+      failed = true;
+      page.unsupported = 'webgl2';
+      showStatus(NO_WEBGL2);
+      return;
     }
+    page.renderer = 'webgl2';
+    // A phone may take the GPU away from a tab in the background; the game plays on and
+    // everything the renderer keeps on the GPU is built again when it returns.
+    canvas.addEventListener('webglcontextlost', (event) => {
+      event.preventDefault();
+      page.contextLosses += 1;
+      game._bc_gl_lost();
+    });
+    canvas.addEventListener('webglcontextrestored', () => {
+      if (game._bc_gl_restored()) page.contextRestores += 1;
+      else console.error('game: the GPU came back but the renderer could not start again');
+    });
     // ?ads=finish|close|fail: what the sandbox ad networks' player does with every full-screen
     // ad, for unattended runs; without it each ad waits on its own screen.
     const AD_POLICIES = { manual: 0, finish: 1, close: 2, fail: 3 };

@@ -7,8 +7,8 @@
 #include "platform/world/camera.h"
 
 #include "app/app_fixture.h"
-#include "app/view/draw_list.h"
-#include "app/view/world_view.h"
+#include "app/view/camera_projection.h"
+#include "app/view/world_frame.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/screen_rect.h"
@@ -18,6 +18,23 @@ namespace {
 
 bool under(const GameObject& object, const GameObject& root) {
     return &object == &root || object.transform().isChildOf(root.transform());
+}
+
+// Widens [top, bottom] to the screen rows the corners of a mesh's box land on.
+void rowsOf(const CameraProjection& eye, const MeshDraw& m, float& top, float& bottom) {
+    Vec3 centre, size = m.size;
+    if (m.shape == Shape::Mesh && m.mesh) {
+        centre = scaled(m.mesh->boundsCentre(), m.size);
+        size = scaled(m.mesh->boundsSize(), m.size);
+    }
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                          corner & 4 ? 0.5f : -0.5f};
+        Vec2 at;
+        if (!eye.project(m.position + m.rotation * (centre + scaled(offset, size)), at)) continue;
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
 }
 
 class ArmoryViewTest : public ScenarioTest {};
@@ -33,18 +50,14 @@ TEST_F(ArmoryViewTest, TheSelectedWeaponsModelIsDrawnInTheOpenTopOfTheScreen) {
 
     ASSERT_NE(Camera::current(engine), nullptr);
     EXPECT_EQ(Camera::current(engine)->name(), "GunsModelCamera");
-    WorldView view;
-    DrawList list;
-    ASSERT_TRUE(view.draw(engine, list, [model](const GameObject& o) { return !under(o, *model); }))
-        << "the menu has a camera";
-    ASSERT_GT(view.polygonCount(), 0u) << "the weapon model is in the camera's view";
+    WorldFrame frame;
+    ASSERT_TRUE(WorldFrameBuilder().build(engine, frame, [model](const GameObject& o) {
+        return !under(o, *model);
+    })) << "the menu has a camera";
+    ASSERT_GT(frame.meshes.size(), 0u) << "the weapon model is in the camera's view";
+    const CameraProjection eye = CameraProjection::of(*Camera::current(engine));
     float top = kCanvasHeight, bottom = 0;
-    for (const DrawCommand& c : list.commands()) {
-        for (Vec2 p : list.polygon(c)) {
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-    }
+    for (const MeshDraw& m : frame.meshes) rowsOf(eye, m, top, bottom);
     const auto covered = rectOf(*backdrop);
     ASSERT_TRUE(covered);
     EXPECT_GT(top, 90) << "below the top bar";

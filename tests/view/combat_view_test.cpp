@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_fixture.h"
-#include "app/view/draw_list.h"
-#include "app/view/world_view.h"
+#include "app/view/world_frame.h"
 
 namespace bc::app::test {
 namespace {
@@ -23,14 +22,13 @@ bool isEnemy(const GameObject& object) {
 
 class CombatViewTest : public ScenarioTest {
 protected:
-    // Polygons drawn with and without the enemies.
-    std::pair<size_t, size_t> polygons() {
-        WorldView view;
-        DrawList all, withoutEnemies;
-        EXPECT_TRUE(view.draw(session->engine(), all));
-        const size_t drawn = view.polygonCount();
-        EXPECT_TRUE(view.draw(session->engine(), withoutEnemies, isEnemy));
-        return {drawn, view.polygonCount()};
+    // Meshes described with and without the enemies.
+    std::pair<size_t, size_t> meshes() {
+        WorldFrameBuilder builder;
+        WorldFrame all, withoutEnemies;
+        EXPECT_TRUE(builder.build(session->engine(), all));
+        EXPECT_TRUE(builder.build(session->engine(), withoutEnemies, isEnemy));
+        return {all.meshes.size(), withoutEnemies.meshes.size()};
     }
 };
 
@@ -43,15 +41,15 @@ TEST_F(CombatViewTest, TheScopeBringsTheFarAircraftOnScreen) {
     play(
         "wait-until TapToStart 20\npress TapToStart\nhold\nwait-until ShootingScreen 60\n"
         "release\nwait 0.5\n");
-    const auto [followAll, followWithout] = polygons();
+    const auto [followAll, followWithout] = meshes();
     EXPECT_EQ(followAll, followWithout) << "out of the follow camera's sight";
 
     play("press ZoomPanelUI\nframes 1\n");
-    const auto [scopeAll, scopeWithout] = polygons();
+    const auto [scopeAll, scopeWithout] = meshes();
     EXPECT_GT(scopeAll, scopeWithout) << "the aircraft show in the scope";
 
     play("press ZoomPanelUI\nframes 1\n");
-    const auto [backAll, backWithout] = polygons();
+    const auto [backAll, backWithout] = meshes();
     EXPECT_EQ(backAll, backWithout) << "zoomed out again";
 }
 

@@ -271,8 +271,9 @@ TEST(PresenterTest, TheLiveUiIsDrawnFromTheScene) {
     f.driver.frames(1);
 
     Presenter presenter;
+    WorldFrame world;
     DrawList list;
-    presenter.present(f.engine, WindowFit::forWindow(780, 1688), list);
+    presenter.present(f.engine, WindowFit::forWindow(780, 1688), world, list);
     EXPECT_FALSE(presenter.drewWorld()) << "no camera";
     EXPECT_FLOAT_EQ(list.fit.scale, 2);
     ASSERT_EQ(list.commands().size(), 4u);  // panel, button edge, button face, caption
@@ -284,7 +285,7 @@ TEST(PresenterTest, TheLiveUiIsDrawnFromTheScene) {
     EXPECT_EQ(corner, (Vec2{190, 1400}));
 
     presenter.hiddenUi = [](const DescribedElement& e) { return e.name == "Play"; };
-    presenter.present(f.engine, WindowFit::forWindow(390, 844), list);
+    presenter.present(f.engine, WindowFit::forWindow(390, 844), world, list);
     EXPECT_EQ(list.commands().size(), 1u);
 }
 

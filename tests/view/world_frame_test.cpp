@@ -186,6 +186,98 @@ TEST(WorldFrameTest, ThingsOnTheGroundOrTheRoadCastAShadowThatFadesWithHeight) {
     EXPECT_LT(hop->strength, road->strength) << "fainter when higher";
 }
 
+// A flat strip of road through the given middle points, `width` wide, its top at `height`.
+std::shared_ptr<const MeshGeometry> ribbon(std::vector<Vec3> middle, float width, float height) {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (size_t i = 0; i < middle.size(); ++i) {
+        const Vec3 along = (middle[std::min(i + 1, middle.size() - 1)] - middle[i ? i - 1 : 0]);
+        const Vec3 side = cross(Vec3::up(), along).normalized() * (width / 2);
+        const Vec3 p{middle[i].x, height, middle[i].z};
+        vertices.push_back({p - side, Vec3::up()});
+        vertices.push_back({p + side, Vec3::up()});
+        if (i == 0) continue;
+        const auto a = static_cast<std::uint32_t>(2 * i - 2);
+        indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+    }
+    return MeshGeometry::make(std::move(vertices), std::move(indices));
+}
+
+TEST(WorldFrameTest, AnObjectsOwnTrianglesAreDrawnFromOneSharedGeometry) {
+    StreetFixture f;
+    const auto road = ribbon({{0, 0, 0}, {0, 0, 10}, {6, 0, 16}}, 3, 0.1f);
+    GameObject& first = f.piece("RoadA", Shape::Mesh, {1, 1, 1}, {0, 0, 0}, {0.3f, 0.3f, 0.3f, 1});
+    first.visual().mesh = road;
+    GameObject& second =
+        f.piece("RoadB", Shape::Mesh, {1, 1, 1}, {-4, 0, 0}, {0.3f, 0.3f, 0.3f, 1});
+    second.visual().mesh = road;
+    second.transform().setLocalScale({2, 1, 1});
+    f.piece("NoTriangles", Shape::Mesh, {1, 1, 1}, {2, 0, 0}, {1, 0, 0, 1});
+    f.piece("Hollow", Shape::Mesh, {1, 1, 1}, {2, 0, 2}, {1, 0, 0, 1}).visual().mesh =
+        MeshGeometry::make({}, {});
+    // Culled by where the triangles are, not by the object's origin: this one stands behind
+    // the eye with its triangles in front of it, the next the other way round.
+    const auto ahead = ribbon({{0, 0, 30}, {0, 0, 34}}, 2, 0);
+    f.piece("FarOrigin", Shape::Mesh, {1, 1, 1}, {0, 0, -30}, {0, 1, 0, 1}).visual().mesh = ahead;
+    const auto behind = ribbon({{0, 0, -40}, {0, 0, -36}}, 2, 0);
+    f.piece("Behind", Shape::Mesh, {1, 1, 1}, {0, 0, 0}, {0, 0, 1, 1}).visual().mesh = behind;
+
+    const WorldFrame frame = f.built();
+    std::vector<const MeshDraw*> drawn;
+    for (const MeshDraw& m : frame.meshes) {
+        ASSERT_EQ(m.shape, Shape::Mesh);
+        ASSERT_NE(m.mesh, nullptr) << "a custom mesh always carries its triangles";
+        EXPECT_FALSE(m.mesh->empty());
+        drawn.push_back(&m);
+    }
+    ASSERT_EQ(drawn.size(), 3u) << "both roads and the one whose triangles are in view";
+    EXPECT_EQ(drawn[0]->mesh, road);
+    EXPECT_EQ(drawn[1]->mesh, road) << "the same geometry, not a copy";
+    EXPECT_LT(distance(drawn[1]->size, {2, 1, 1}), 1e-5f);
+    EXPECT_EQ(drawn[2]->mesh, ahead);
+}
+
+TEST(WorldFrameTest, ShadowsFallOnAMeshRoadWhereItsTrianglesAre) {
+    StreetFixture f;
+    // Far enough back to see the whole bend.
+    Transform& eye = f.camera->transform();
+    eye.setPosition({3, 30, -30});
+    eye.setRotation(Quat::lookRotation(Vec3{0, -30, 35}.normalized()));
+    f.piece("Ground", Shape::Plane, {60, 1, 60}, {0, 0, 0}, {0.5f, 0.7f, 0.4f, 1});
+    // An embankment road that turns right: straight ahead, then across.
+    GameObject& road = f.piece("Road", Shape::Mesh, {1, 1, 1}, {0, 0, 0}, {0.3f, 0.3f, 0.3f, 1});
+    road.visual().mesh = ribbon({{0, 0, 0}, {0, 0, 8}, {2, 0, 10}, {12, 0, 10}}, 3, 0.5f);
+    f.piece("OnTheStraight", Shape::Box, {1, 1, 1}, {0, 1, 3}, {1, 0, 0, 1});
+    f.piece("InTheBend", Shape::Box, {1, 1, 1}, {8, 1, 3}, {1, 0, 0, 1});
+    f.piece("OnTheCross", Shape::Box, {1, 1, 1}, {9, 1, 10}, {1, 0, 0, 1});
+    // The same road raised by its object's scale: its top goes up with it.
+    GameObject& raised =
+        f.piece("Raised", Shape::Mesh, {1, 1, 1}, {-6, 0, 0}, {0.3f, 0.3f, 0.3f, 1});
+    raised.visual().mesh = road.visual().mesh;
+    raised.transform().setLocalScale({1, 2, 1});
+    f.piece("OnTheRaised", Shape::Box, {1, 1, 1}, {-6, 1.5f, 3}, {1, 0, 0, 1});
+    const WorldFrame frame = f.built();
+
+    struct Case {
+        const char* what;
+        float x, z, top;
+    };
+    const Case cases[] = {
+        {"on the road's straight", 0, 3, 0.5f},
+        {"inside the road's bounds but on the grass", 8, 3, 0},
+        {"on the road past its bend", 9, 10, 0.5f},
+        {"on a road scaled up", -6, 3, 1},
+    };
+    for (const Case& c : cases) {
+        const auto found = std::find_if(frame.shadows.begin(), frame.shadows.end(), [&](auto& s) {
+            return std::hypot(s.centre.x - c.x, s.centre.z - c.z) < 1e-3f;
+        });
+        ASSERT_NE(found, frame.shadows.end()) << c.what;
+        EXPECT_NEAR(found->centre.y, c.top, 0.05f) << c.what;
+    }
+    EXPECT_EQ(frame.shadows.size(), std::size(cases)) << "the roads themselves cast nothing";
+}
+
 TEST(ShapeGeometryTest, RoundShapesAreSmoothBoxesFlatAndEveryTriangleIsWhole) {
     for (Shape shape :
          {Shape::Box, Shape::Sphere, Shape::Cylinder, Shape::Capsule, Shape::Plane, Shape::Quad}) {
@@ -283,9 +375,11 @@ TEST(WorldFrameTest, TheShippedMenuAndRideAreDescribedWhole) {
         const MeshRenderer* renderer = o.getComponent<MeshRenderer>();
         const Colour colour = renderer ? renderer->material.colour : o.visual().colour;
         Vec2 at;
-        if (o.visual().shape != Shape::None && (!renderer || renderer->visible()) && colour.a > 0 &&
-            projection.project(o.transform().position(), at) && at.x > 0 && at.y > 0 &&
-            at.x < kCanvasWidth && at.y < kCanvasHeight) {
+        // An object's own triangles need not lie round its origin; their own test covers them.
+        const Shape shape = o.visual().shape;
+        if (shape != Shape::None && shape != Shape::Mesh && (!renderer || renderer->visible()) &&
+            colour.a > 0 && projection.project(o.transform().position(), at) && at.x > 0 &&
+            at.y > 0 && at.x < kCanvasWidth && at.y < kCanvasHeight) {
             ++seen;
             EXPECT_TRUE(hasMesh(world, o.transform().position(), o.visual().shape, colour))
                 << o.name();

@@ -256,6 +256,33 @@ test('a lost GPU context comes back with the game where it was', async (t) => {
   assert.deepEqual(problems.filter((p) => !/CONTEXT_LOST|context lost/i.test(p)), []);
 });
 
+test('a browser without WebGL 2 is told so plainly instead of shown a broken game', async (t) => {
+  const context = await session.browser.newContext(phone);
+  t.after(() => context.close());
+  await context.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  await page.goto(session.address);
+  await page.waitForFunction(() => window.gameState && window.gameState().unsupported, null,
+                             { timeout: 20000 });
+  const status = await page.evaluate(() => {
+    const box = document.getElementById('status');
+    return { text: box.textContent, shown: getComputedStyle(box).display !== 'none' };
+  });
+  assert.ok(status.shown, 'the message is on the page');
+  assert.match(status.text, /needs WebGL 2/);
+  const s = await state(page);
+  assert.equal(s.ready, false);
+  assert.equal(await page.evaluate(() => window.gamePage.frames), 0, 'no frame drawn');
+  assert.deepEqual(problems, []);
+});
+
 test('the privacy button opens its address in a new tab that cannot reach back', async (t) => {
   const context = await session.browser.newContext(phone);
   t.after(() => context.close());

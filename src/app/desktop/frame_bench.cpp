@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "app/desktop/desktop_setup.h"
@@ -62,6 +64,10 @@ int runFrameBench(const DesktopOptions& options) {
         std::cerr << "bench: " << why << "\n";
         return kFailed;
     }
+    // BC_BENCH_INSTANCING=0: every object its own draw call, the baseline for instancing.
+    const char* instancing = std::getenv("BC_BENCH_INSTANCING");
+    const bool instanced = !instancing || std::string(instancing) != "0";
+    run.window().renderer().setInstancing(instanced);
     run.chooseLevel(largest->index);
     if (!run.runUntil([&] { return run.shows("TapToStart"); }, 30) || !run.click("TapToStart") ||
         !run.runUntil([&] { return run.shows(app::kHoldAreaName); }, 15) ||
@@ -70,7 +76,7 @@ int runFrameBench(const DesktopOptions& options) {
         return kFailed;
     }
     std::vector<double> tick, present, draw, total;
-    size_t polygons = 0;
+    size_t polygons = 0, drawCalls = 0;
     const int frames = static_cast<int>(options.benchSeconds * ScriptedRun::kFramesPerSecond);
     for (int i = 0; i < frames && run.shows(app::kHoldAreaName); ++i) {
         run.frame(true);
@@ -80,15 +86,18 @@ int runFrameBench(const DesktopOptions& options) {
         draw.push_back(c.draw);
         total.push_back(c.tick + c.present + c.draw);
         polygons += run.presenter().worldMeshes();
+        drawCalls += run.window().renderer().lastDrawCalls();
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     std::printf(
         "bench: riding level %d (route %.0f m), %zu frames at %dx%d, video %s, renderer %s\n",
         largest->index + 1, static_cast<double>(largest->routeLength), total.size(), width, height,
         driver ? driver : "?", run.window().rendererName().c_str());
-    std::printf(
-        "  world meshes per frame: %.0f\n",
-        total.empty() ? 0.0 : static_cast<double>(polygons) / static_cast<double>(total.size()));
+    std::printf("  instancing %s\n", instanced ? "on" : "off (BC_BENCH_INSTANCING=0)");
+    const double frameCount = total.empty() ? 1.0 : static_cast<double>(total.size());
+    std::printf("  world meshes per frame: %.0f, draw calls per frame: %.0f\n",
+                static_cast<double>(polygons) / frameCount,
+                static_cast<double>(drawCalls) / frameCount);
     print("frame", figuresOf(total));
     print("tick", figuresOf(tick));
     print("present", figuresOf(present));

@@ -197,7 +197,8 @@ void ScriptedRun::releaseMouse() {
 }
 
 bool ScriptedRun::capture(CapturedFrame& frame, std::string& why,
-                          const WorldView::Filter& hiddenWorld, const UiView::Filter& hiddenUi) {
+                          const WorldFrameBuilder::Filter& hiddenWorld,
+                          const UiView::Filter& hiddenUi) {
     presenter_.hiddenWorld = hiddenWorld;
     presenter_.hiddenUi = hiddenUi;
     presenter_.present(engine(), window_.fit(), window_.world(), list_);

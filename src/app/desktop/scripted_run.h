@@ -64,7 +64,8 @@ public:
     void releaseMouse();
 
     // Draws the current state (leaving out what the filters name) and reads it back.
-    bool capture(CapturedFrame& frame, std::string& why, const WorldView::Filter& hiddenWorld = {},
+    bool capture(CapturedFrame& frame, std::string& why,
+                 const WorldFrameBuilder::Filter& hiddenWorld = {},
                  const UiView::Filter& hiddenUi = {});
 
     GameHost& host() { return *host_; }

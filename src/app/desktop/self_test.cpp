@@ -364,20 +364,10 @@ public:
         return name;
     }
 
-    // Two boxes straight ahead, the near one given first: a painter would let the far one
-    // cover it, the depth buffer must not.
-    void nearerWinsByDepth(ScriptedRun& run) {
-        const CameraProjection eye(CameraPose{{0, 1, -10}, Quat::identity(), 60, 0.3f, 500});
-        WorldFrame world;
-        WorldFrameBuilder().build(eye, {}, world);
-        MeshDraw nearBox, farBox;
-        nearBox.position = {0, 1, 0};
-        nearBox.colour = {0.9f, 0.1f, 0.1f, 1};
-        farBox.shape = Shape::Sphere;
-        farBox.position = {0, 1, 10};
-        farBox.size = {8, 8, 8};
-        farBox.colour = {0.1f, 0.2f, 0.9f, 1};
-        world.meshes = {nearBox, farBox};
+    // Draws a world frame alone and reads the pixels at logical points (0 where the frame
+    // cannot be read back).
+    std::vector<uint32_t> pixelsOf(ScriptedRun& run, const WorldFrame& world,
+                                   const std::vector<Vec2>& points) {
         DrawList list;
         list.fit = run.window().fit();
         run.window().renderer().draw(world, list);
@@ -386,14 +376,138 @@ public:
         const WindowFit& fit = list.fit;
         const bool read = captureFrame(fit.windowWidth, fit.windowHeight, frame, why);
         run.window().present();
-        const Vec2 middle = fit.toWindow({kCanvasWidth / 2, kCanvasHeight / 2});
-        const int x = static_cast<int>(middle.x), y = static_cast<int>(middle.y);
-        const uint32_t p = read && frame.contains(x, y) ? frame.at(x, y) : 0;
+        std::vector<uint32_t> out;
+        for (Vec2 point : points) {
+            const Vec2 at = fit.toWindow(point);
+            const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+            out.push_back(read && frame.contains(x, y) ? frame.at(x, y) : 0);
+        }
+        return out;
+    }
+
+    uint32_t middleOf(ScriptedRun& run, const WorldFrame& world) {
+        return pixelsOf(run, world, {{kCanvasWidth / 2, kCanvasHeight / 2}})[0];
+    }
+
+    static WorldFrame straightAhead() {
+        const CameraProjection eye(CameraPose{{0, 1, -10}, Quat::identity(), 60, 0.3f, 500});
+        WorldFrame world;
+        WorldFrameBuilder().build(eye, {}, world);
+        return world;
+    }
+
+    static std::string rgb(uint32_t p) {
+        return "rgb " + std::to_string((p >> 16) & 0xFF) + "," + std::to_string((p >> 8) & 0xFF) +
+               "," + std::to_string(p & 0xFF);
+    }
+
+    // Two boxes straight ahead, the near one given first: a painter would let the far one
+    // cover it, the depth buffer must not.
+    void nearerWinsByDepth(ScriptedRun& run) {
+        WorldFrame world = straightAhead();
+        MeshDraw nearBox, farBox;
+        nearBox.position = {0, 1, 0};
+        nearBox.colour = {0.9f, 0.1f, 0.1f, 1};
+        farBox.shape = Shape::Sphere;
+        farBox.position = {0, 1, 10};
+        farBox.size = {8, 8, 8};
+        farBox.colour = {0.1f, 0.2f, 0.9f, 1};
+        world.meshes = {nearBox, farBox};
+        const uint32_t p = middleOf(run, world);
         const int red = static_cast<int>((p >> 16) & 0xFF), blue = static_cast<int>(p & 0xFF);
-        report_.check(read && red > 2 * blue && red > 80,
-                      "a shape in front of another wins by depth, not by drawing order (rgb " +
-                          std::to_string(red) + "," + std::to_string((p >> 8) & 0xFF) + "," +
-                          std::to_string(blue) + ")");
+        report_.check(
+            red > 2 * blue && red > 80,
+            "a shape in front of another wins by depth, not by drawing order (" + rgb(p) + ")");
+    }
+
+    // An object's own triangles (a square facing the eye, in front of a blue ball) are drawn
+    // lit where they stand, go to the GPU once however often they are drawn, and leave it
+    // when nothing holds them any more.
+    void customMeshDrawn(ScriptedRun& run) {
+        gl::Renderer& renderer = run.window().renderer();
+        const size_t uploadsBefore = renderer.customMeshUploads(),
+                     keptBefore = renderer.customMeshesKept();
+        const Vec3 towardsEye{0, 0, -1};
+        auto square = MeshGeometry::make({{{-1, -1, 0}, towardsEye},
+                                          {{1, -1, 0}, towardsEye},
+                                          {{1, 1, 0}, towardsEye},
+                                          {{-1, 1, 0}, towardsEye}},
+                                         {0, 1, 2, 0, 2, 3});
+        WorldFrame world = straightAhead();
+        MeshDraw ball, own;
+        ball.shape = Shape::Sphere;
+        ball.position = {0, 1, 10};
+        ball.size = {8, 8, 8};
+        ball.colour = {0.1f, 0.2f, 0.9f, 1};
+        own.shape = Shape::Mesh;
+        own.mesh = std::move(square);
+        own.position = {0, 1, 2};
+        own.colour = {0.1f, 0.85f, 0.1f, 1};
+        world.meshes = {ball};
+        world.meshes.push_back(std::move(own));
+        uint32_t p = 0;
+        for (int frame = 0; frame < 3; ++frame) p = middleOf(run, world);
+        const int green = static_cast<int>((p >> 8) & 0xFF), blue = static_cast<int>(p & 0xFF);
+        report_.check(green > 2 * blue && green > 80,
+                      "an object's own triangles are drawn where they stand (" + rgb(p) + ")");
+        const size_t uploads = renderer.customMeshUploads() - uploadsBefore;
+        report_.check(uploads == 1, "its triangles went to the GPU once in three frames (" +
+                                        std::to_string(uploads) + " uploads)");
+        world.meshes.pop_back();  // the last holder
+        middleOf(run, world);
+        report_.check(renderer.customMeshesKept() == keptBefore,
+                      "and left the GPU once nothing held them");
+    }
+
+    // A row of boxes in five colours and a ball: the boxes are drawn in one instanced call,
+    // each in its own colour where it stands.
+    void instancesKeepTheirColours(ScriptedRun& run) {
+        const CameraPose pose{{0, 1, -10}, Quat::identity(), 60, 0.3f, 500};
+        const CameraProjection eye(pose);
+        WorldFrame world = straightAhead();
+        const Colour colours[] = {{0.9f, 0.1f, 0.1f, 1},
+                                  {0.1f, 0.85f, 0.1f, 1},
+                                  {0.1f, 0.2f, 0.9f, 1},
+                                  {0.9f, 0.9f, 0.1f, 1},
+                                  {0.9f, 0.1f, 0.9f, 1}};
+        std::vector<Vec2> points;
+        for (int i = 0; i < 5; ++i) {
+            MeshDraw box;
+            box.position = {static_cast<float>(i - 2) * 1.1f, 1, 0};
+            box.size = {0.8f, 0.8f, 0.8f};
+            box.colour = colours[i];
+            world.meshes.push_back(box);
+            Vec2 at;
+            eye.project(box.position, at);
+            points.push_back(at);
+        }
+        MeshDraw ball;
+        ball.shape = Shape::Sphere;
+        ball.position = {0, 3, 4};
+        ball.colour = {0.5f, 0.5f, 0.5f, 1};
+        world.meshes.push_back(ball);
+        const std::vector<uint32_t> seen = pixelsOf(run, world, points);
+        bool own = true;
+        std::string detail;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            const Colour& c = colours[i];
+            const float channel[3] = {static_cast<float>((seen[i] >> 16) & 0xFF),
+                                      static_cast<float>((seen[i] >> 8) & 0xFF),
+                                      static_cast<float>(seen[i] & 0xFF)};
+            const float want[3] = {c.r, c.g, c.b};
+            // Lit and fogged, but the strong channels stay strong and the weak ones weak.
+            for (int k = 0; k < 3; ++k) {
+                for (int j = 0; j < 3; ++j) {
+                    if (want[k] > 0.5f && want[j] < 0.5f) own = own && channel[k] > channel[j] + 30;
+                }
+            }
+            detail += (i ? "; " : "") + rgb(seen[i]);
+        }
+        report_.check(own, "boxes of one mesh keep their own colours (" + detail + ")");
+        // The sky, the boxes' one call and the ball's.
+        const size_t calls = run.window().renderer().lastDrawCalls();
+        report_.check(calls == 3, "five boxes and a ball take two calls besides the sky (" +
+                                      std::to_string(calls) + " calls in all)");
     }
 
     // Meshes are sent to the GPU once per shape, however many frames are drawn.
@@ -495,6 +609,8 @@ int runSelfTest(const DesktopOptions& options) {
         report.note("drawn by " + run.window().rendererName() + ", " +
                     std::to_string(run.window().samples()) + "x multisampling");
         test.nearerWinsByDepth(run);
+        test.customMeshDrawn(run);
+        test.instancesKeepTheirColours(run);
         if (test.menu(run) && test.ride(run)) {
             const std::string ended = test.toTheEnd(run, 240);
             report.check(!ended.empty(), "the first level ends with a results panel" +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 #include "app/gl/shaders.h"
@@ -13,6 +14,9 @@ namespace bc::gl {
 namespace {
 
 constexpr int kFlatFloats = 8;  // x, y, u, v, r, g, b, a
+// A mesh instance: its placement (4 columns), normal matrix (3 columns) and colour.
+constexpr int kInstanceFloats = 16 + 9 + 4;
+constexpr int kShadowFloats = 6;  // centre, radii, strength
 constexpr int kCornerSteps = 6;
 constexpr Shape kShapes[] = {Shape::Box,     Shape::Sphere, Shape::Cylinder,
                              Shape::Capsule, Shape::Plane,  Shape::Quad};
@@ -64,6 +68,17 @@ bool Renderer::start(const GlyphAtlas& atlas, std::string& why) {
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &shadowInstances_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_);
+    const auto shadowStride = static_cast<GLsizei>(kShadowFloats * sizeof(float));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, shadowStride, nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, shadowStride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribDivisor(2, 1);
+    glGenBuffers(1, &meshInstances_);
 
     glGenVertexArrays(1, &flatArray_);
     glBindVertexArray(flatArray_);
@@ -101,42 +116,81 @@ bool Renderer::start(const GlyphAtlas& atlas, std::string& why) {
     return ready_;
 }
 
+namespace {
+
+template <typename Index>
+void uploadInto(GpuMesh& m, const std::vector<MeshVertex>& vertices,
+                const std::vector<Index>& indices) {
+    glGenVertexArrays(1, &m.vertexArray);
+    glBindVertexArray(m.vertexArray);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(Index)),
+                 indices.data(), GL_STATIC_DRAW);
+    m.count = static_cast<GLsizei>(indices.size());
+    m.indexType = sizeof(Index) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    glBindVertexArray(0);
+}
+
+void release(GpuMesh& m) {
+    if (m.vertexArray) glDeleteVertexArrays(1, &m.vertexArray);
+    if (m.vertices) glDeleteBuffers(1, &m.vertices);
+    if (m.indices) glDeleteBuffers(1, &m.indices);
+    m = {};
+}
+
+}  // namespace
+
 void Renderer::uploadMeshes() {
     for (Shape shape : kShapes) {
         const ShapeGeometry g = geometryOf(shape);
-        GpuMesh& m = meshes_[slot(shape)];
-        glGenVertexArrays(1, &m.vertexArray);
-        glBindVertexArray(m.vertexArray);
-        glGenBuffers(1, &m.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)),
-                     g.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-        glGenBuffers(1, &m.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint16_t)),
-                     g.indices.data(), GL_STATIC_DRAW);
-        m.count = static_cast<GLsizei>(g.indices.size());
+        uploadInto(meshes_[slot(shape)], g.vertices, g.indices);
         ++meshUploads_;
     }
-    glBindVertexArray(0);
+}
+
+const GpuMesh* Renderer::meshFor(const MeshDraw& m) {
+    if (m.shape != Shape::Mesh) return &meshes_[slot(m.shape)];
+    if (!m.mesh || m.mesh->empty()) return nullptr;
+    CustomMesh& entry = custom_[m.mesh.get()];
+    if (entry.geometry.lock() != m.mesh) {
+        // New, or a freed geometry's address taken by another one.
+        release(entry.gpu);
+        entry.geometry = m.mesh;
+        uploadInto(entry.gpu, m.mesh->vertices(), m.mesh->indices());
+        ++customUploads_;
+    }
+    return &entry.gpu;
+}
+
+void Renderer::dropUnheldMeshes() {
+    for (auto it = custom_.begin(); it != custom_.end();) {
+        if (it->second.geometry.expired()) {
+            release(it->second.gpu);
+            it = custom_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void Renderer::stop() {
     if (!world_.id()) return;
-    for (GpuMesh& m : meshes_) {
-        if (m.vertexArray) glDeleteVertexArrays(1, &m.vertexArray);
-        if (m.vertices) glDeleteBuffers(1, &m.vertices);
-        if (m.indices) glDeleteBuffers(1, &m.indices);
-    }
+    for (GpuMesh& m : meshes_) release(m);
+    for (auto& [address, entry] : custom_) release(entry.gpu);
     if (shadowArray_) glDeleteVertexArrays(1, &shadowArray_);
     if (shadowBuffer_) glDeleteBuffers(1, &shadowBuffer_);
+    if (shadowInstances_) glDeleteBuffers(1, &shadowInstances_);
+    if (meshInstances_) glDeleteBuffers(1, &meshInstances_);
     if (flatArray_) glDeleteVertexArrays(1, &flatArray_);
     if (flatBuffer_) glDeleteBuffers(1, &flatBuffer_);
     if (glyphs_) glDeleteTextures(1, &glyphs_);
@@ -145,7 +199,9 @@ void Renderer::stop() {
 
 void Renderer::contextLost() {
     meshes_ = {};
-    shadowArray_ = shadowBuffer_ = flatArray_ = flatBuffer_ = glyphs_ = 0;
+    custom_.clear();
+    shadowArray_ = shadowBuffer_ = shadowInstances_ = meshInstances_ = 0;
+    flatArray_ = flatBuffer_ = glyphs_ = 0;
     world_.forget();
     shadow_.forget();
     flat_.forget();
@@ -200,11 +256,73 @@ void Renderer::drawSky(const WorldFrame& world) {
     flushFlat();
 }
 
+void Renderer::addInstance(const MeshDraw& m) {
+    const Mat4 placement = Mat4::placement(m.position, m.rotation, m.size);
+    const std::array<float, 9> normal = normalMatrix(m.rotation, m.size);
+    instanceData_.insert(instanceData_.end(), placement.m.begin(), placement.m.end());
+    instanceData_.insert(instanceData_.end(), normal.begin(), normal.end());
+    instanceData_.insert(instanceData_.end(),
+                         {m.colour.r, m.colour.g, m.colour.b, clamp01(m.colour.a)});
+}
+
+// The instance attributes point into the frame's instance buffer at `first`: GL ES 3.0 has no
+// base instance, so each run of one mesh moves the pointers instead.
+void Renderer::drawInstances(const GpuMesh& mesh, size_t first, size_t count) {
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+    constexpr auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+    const size_t base = first * kInstanceFloats * sizeof(float);
+    struct Attribute {
+        GLuint location;
+        GLint floats;
+        size_t offset;  // in floats
+    };
+    constexpr Attribute kAttributes[] = {{2, 4, 0},  {3, 4, 4},  {4, 4, 8},  {5, 4, 12},
+                                         {6, 3, 16}, {7, 3, 19}, {8, 3, 22}, {9, 4, 25}};
+    for (const Attribute& a : kAttributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.floats, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + a.offset * sizeof(float)));
+        glVertexAttribDivisor(a.location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.count, mesh.indexType, nullptr,
+                            static_cast<GLsizei>(count));
+    ++drawCalls_;
+}
+
 void Renderer::drawWorld(const WorldFrame& world) {
+    const Vec3 eye = world.camera.pose.position;
+    opaque_.clear();
+    translucent_.clear();
+    for (const MeshDraw& m : world.meshes) {
+        const GpuMesh* mesh = meshFor(m);
+        if (!mesh || !mesh->count) continue;
+        (m.colour.a < 1 ? translucent_ : opaque_).push_back({mesh, &m});
+    }
+    // Objects of one mesh side by side, each run one call; the depth buffer makes their order
+    // no matter.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
+        return std::less<>()(a.mesh, b.mesh);
+    });
+    // See-through things last, far to near, over what is behind them.
+    std::stable_sort(translucent_.begin(), translucent_.end(),
+                     [&](const Queued& a, const Queued& b) {
+                         return distance(a.draw->position, eye) > distance(b.draw->position, eye);
+                     });
+    instanceData_.clear();
+    for (const Queued& q : opaque_) addInstance(*q.draw);
+    for (const Queued& q : translucent_) addInstance(*q.draw);
+    if (instanceData_.empty()) {
+        dropUnheldMeshes();
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                 instanceData_.data(), GL_STREAM_DRAW);
+
     const Mat4 viewProjection = world.camera.projection * world.camera.view;
     glUseProgram(world_.id());
     glUniformMatrix4fv(world_.uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    const Vec3 eye = world.camera.pose.position;
     glUniform3f(world_.uniform("uEye"), eye.x, eye.y, eye.z);
     const FrameLighting& l = world.light;
     glUniform3f(world_.uniform("uTowardsSun"), l.towardsSun.x, l.towardsSun.y, l.towardsSun.z);
@@ -213,53 +331,42 @@ void Renderer::drawWorld(const WorldFrame& world) {
     setColour(world_.uniform("uGroundAmbient"), l.groundAmbient);
     setColour(world_.uniform("uFog"), l.fog);
     glUniform2f(world_.uniform("uFogRange"), l.fogStart, l.fogEnd);
-    const GLint model = world_.uniform("uModel"), normals = world_.uniform("uNormalMatrix"),
-                colour = world_.uniform("uColour");
-
-    auto drawMesh = [&](const MeshDraw& m) {
-        const GpuMesh& mesh = meshes_[slot(m.shape)];
-        if (!mesh.count) return;
-        const Mat4 placement = Mat4::placement(m.position, m.rotation, m.size);
-        const std::array<float, 9> normal = normalMatrix(m.rotation, m.size);
-        glUniformMatrix4fv(model, 1, GL_FALSE, placement.m.data());
-        glUniformMatrix3fv(normals, 1, GL_FALSE, normal.data());
-        glUniform4f(colour, m.colour.r, m.colour.g, m.colour.b, clamp01(m.colour.a));
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr);
-        ++drawCalls_;
-    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    translucent_.clear();
-    for (const MeshDraw& m : world.meshes) {
-        if (m.colour.a < 1)
-            translucent_.push_back(&m);
-        else
-            drawMesh(m);
+    for (size_t first = 0; first < opaque_.size();) {
+        size_t end = first + 1;
+        while (instancing_ && end < opaque_.size() && opaque_[end].mesh == opaque_[first].mesh)
+            ++end;
+        drawInstances(*opaque_[first].mesh, first, end - first);
+        first = end;
     }
-    // See-through things last, far to near, over what is behind them.
-    std::sort(translucent_.begin(), translucent_.end(), [&](const MeshDraw* a, const MeshDraw* b) {
-        return distance(a->position, eye) > distance(b->position, eye);
-    });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshDraw* m : translucent_) drawMesh(*m);
+    for (size_t i = 0; i < translucent_.size(); ++i)
+        drawInstances(*translucent_[i].mesh, opaque_.size() + i, 1);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    dropUnheldMeshes();
 }
 
 void Renderer::drawShadows(const WorldFrame& world) {
     if (world.shadows.empty()) return;
+    instanceData_.clear();
+    for (const ContactShadow& s : world.shadows) {
+        instanceData_.insert(instanceData_.end(), {s.centre.x, s.centre.y, s.centre.z, s.radiusX,
+                                                   s.radiusZ, s.strength});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                 instanceData_.data(), GL_STREAM_DRAW);
     const Mat4 viewProjection = world.camera.projection * world.camera.view;
     glUseProgram(shadow_.id());
     glUniformMatrix4fv(shadow_.uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    const GLint centre = shadow_.uniform("uCentre"), radii = shadow_.uniform("uRadii"),
-                strength = shadow_.uniform("uStrength");
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -267,13 +374,8 @@ void Renderer::drawShadows(const WorldFrame& world) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
     glBindVertexArray(shadowArray_);
-    for (const ContactShadow& s : world.shadows) {
-        glUniform3f(centre, s.centre.x, s.centre.y, s.centre.z);
-        glUniform2f(radii, s.radiusX, s.radiusZ);
-        glUniform1f(strength, s.strength);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
-        ++drawCalls_;
-    }
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(world.shadows.size()));
+    ++drawCalls_;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

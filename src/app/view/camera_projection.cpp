@@ -61,23 +61,4 @@ bool CameraProjection::sees(Vec3 view, float radius) const {
     return true;
 }
 
-void CameraProjection::clipAndProject(std::span<const Vec3> view, std::vector<Vec2>& screen) const {
-    screen.clear();
-    const float near = pose_.nearClip;
-    clipped_.clear();
-    for (size_t i = 0; i < view.size(); ++i) {
-        const Vec3 a = view[i], b = view[(i + 1) % view.size()];
-        const bool aIn = a.z >= near, bIn = b.z >= near;
-        if (aIn) clipped_.push_back(a);
-        if (aIn != bIn) {
-            const float t = (near - a.z) / (b.z - a.z);
-            Vec3 cut = lerp(a, b, t);
-            cut.z = near;
-            clipped_.push_back(cut);
-        }
-    }
-    if (clipped_.size() < 3) return;
-    for (const Vec3& v : clipped_) screen.push_back(toScreen(v));
-}
-
 }  // namespace bc

@@ -1,11 +1,7 @@
 #pragma once
 // A camera's view of the world as the logical portrait screen sees it: world points to view
-// space (x right, y up, z the distance ahead), view space to screen points, and the cutting
-// of polygons at the near plane so that a face reaching behind the camera is drawn only where
-// it is in front. The vertical field of view spans the screen's 844 units.
-
-#include <span>
-#include <vector>
+// space (x right, y up, z the distance ahead), view space to screen points, and whether a
+// sphere can be seen at all. The vertical field of view spans the screen's 844 units.
 
 #include "platform/engine/math.h"
 
@@ -32,10 +28,6 @@ public:
     // The screen point of a world point, or nothing when it lies behind the near plane.
     bool project(Vec3 world, Vec2& screen) const;
 
-    // The part of a convex view-space polygon in front of the near plane, projected to the
-    // screen; empty when nothing of it is in front.
-    void clipAndProject(std::span<const Vec3> view, std::vector<Vec2>& screen) const;
-
     // Whether a sphere around a view-space point can be seen at all.
     bool sees(Vec3 view, float radius) const;
 
@@ -48,7 +40,6 @@ private:
     CameraPose pose_;
     Quat toCamera_;
     float focal_ = 1;
-    mutable std::vector<Vec3> clipped_;
 };
 
 }  // namespace bc

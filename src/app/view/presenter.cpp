@@ -14,14 +14,6 @@ constexpr Colour kNoCamera{0.06f, 0.06f, 0.08f, 1};
 
 }  // namespace
 
-void Presenter::present(const Engine& engine, const WindowFit& fit, DrawList& list) {
-    list.clear();
-    list.fit = fit;
-    list.background = kNoCamera;
-    drewWorld_ = world_.draw(engine, list, hiddenWorld);
-    presentUi(engine, list);
-}
-
 void Presenter::present(const Engine& engine, const WindowFit& fit, WorldFrame& world,
                         DrawList& list) {
     list.clear();

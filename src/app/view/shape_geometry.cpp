@@ -142,6 +142,7 @@ ShapeGeometry geometryOf(Shape shape) {
         case Shape::Quad:
             return quad();
         case Shape::None:
+        case Shape::Mesh:
             break;
     }
     return {};

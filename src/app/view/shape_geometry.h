@@ -8,20 +8,17 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/mesh_geometry.h"
 #include "platform/engine/visual.h"
 
 namespace bc {
-
-struct MeshVertex {
-    Vec3 position, normal;
-};
 
 struct ShapeGeometry {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;  // triangles
 };
 
-// Empty for Shape::None.
+// Empty for Shape::None and Shape::Mesh (which brings its own).
 ShapeGeometry geometryOf(Shape shape);
 
 }  // namespace bc

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "app/view/scene_roots.h"
 #include "platform/engine/engine.h"
@@ -21,6 +23,12 @@ constexpr float kShadowFadeHeight = 3, kShadowStrength = 0.32f;
 // Lets a caster sink a little into its surface (wheels resting on the road).
 constexpr float kSurfaceSlack = 0.3f;
 constexpr float kShadowLift = 0.02f;
+// The shadow grid's cells, in metres; a surface spanning more cells than this is kept aside
+// and tried for every caster (the ground under a whole level).
+constexpr float kCell = 8;
+constexpr int kMostCellsASurface = 256;
+// Keeps rounding in the surfaces' extents from leaving a caster on an edge out of its cell.
+constexpr float kCellSlack = 0.01f;
 
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -30,27 +38,47 @@ Vec3 absolute(Vec3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-// Half the extent of the turned, scaled unit box along each world axis.
+// The unit shape's size, or the box round a mesh's own triangles, times the object's size.
+Vec3 drawnSize(const MeshDraw& m) {
+    if (m.shape != Shape::Mesh) return m.size;
+    return m.mesh ? scaled(m.mesh->boundsSize(), m.size) : Vec3{};
+}
+
+// Where the middle of what is drawn stands: a mesh need not be built round its origin.
+Vec3 drawnCentre(const MeshDraw& m) {
+    if (m.shape != Shape::Mesh || !m.mesh) return m.position;
+    return m.position + m.rotation.normalized() * scaled(m.mesh->boundsCentre(), m.size);
+}
+
+// Half the extent of what is drawn, turned and scaled, along each world axis.
 Vec3 halfExtent(const MeshDraw& m) {
     const Quat q = m.rotation.normalized();
-    const Vec3 x = absolute(q * Vec3{m.size.x, 0, 0}), y = absolute(q * Vec3{0, m.size.y, 0}),
-               z = absolute(q * Vec3{0, 0, m.size.z});
+    const Vec3 size = drawnSize(m);
+    const Vec3 x = absolute(q * Vec3{size.x, 0, 0}), y = absolute(q * Vec3{0, size.y, 0}),
+               z = absolute(q * Vec3{0, 0, size.z});
     return (x + y + z) * 0.5f;
 }
 
 bool isSurface(const MeshDraw& m) {
     if (m.ground) return true;
-    if (m.shape != Shape::Box) return false;
-    const Vec3 s = absolute(m.size);
+    if (m.shape != Shape::Box && m.shape != Shape::Mesh) return false;
+    const Vec3 s = absolute(drawnSize(m));
     const float narrower = std::min(s.x, s.z);
     return narrower >= kSmallestSurface && s.y <= kFlatness * narrower &&
            std::fabs((m.rotation.normalized() * Vec3::up()).y) > 0.9f;
 }
 
-// The height of the surface's top above the point's x and z, when the point lies over it.
 bool topAbove(const MeshDraw& surface, Vec3 point, float& height) {
     const Quat q = surface.rotation.normalized();
     const Vec3 local = q.inverse() * (point - surface.position);
+    if (surface.shape == Shape::Mesh) {
+        const Vec3 s = surface.size;
+        if (!surface.mesh || s.x == 0 || s.y == 0 || s.z == 0) return false;
+        float top = 0;
+        if (!surface.mesh->highestAt(local.x / s.x, local.z / s.z, top)) return false;
+        height = (surface.position + q * Vec3{local.x, top * s.y, local.z}).y;
+        return true;
+    }
     const Vec3 s = absolute(surface.size);
     if (s.x <= 0 || s.z <= 0) return false;
     if (std::fabs(local.x) > s.x / 2 || std::fabs(local.z) > s.z / 2) return false;
@@ -59,6 +87,46 @@ bool topAbove(const MeshDraw& surface, Vec3 point, float& height) {
     height = onTop.y;
     return true;
 }
+
+// The surfaces of a frame by the grid cells their x-z extent covers.
+class SurfaceGrid {
+public:
+    void add(const MeshDraw& surface) {
+        const Vec3 centre = drawnCentre(surface), half = halfExtent(surface);
+        const int x0 = cellOf(centre.x - half.x - kCellSlack),
+                  x1 = cellOf(centre.x + half.x + kCellSlack),
+                  z0 = cellOf(centre.z - half.z - kCellSlack),
+                  z1 = cellOf(centre.z + half.z + kCellSlack);
+        if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMostCellsASurface) {
+            wide_.push_back(&surface);
+            return;
+        }
+        for (int x = x0; x <= x1; ++x) {
+            for (int z = z0; z <= z1; ++z) cells_[key(x, z)].push_back(&surface);
+        }
+    }
+
+    // Every surface that may lie under the point (and some that do not).
+    template <typename Visit>
+    void near(Vec3 point, Visit&& visit) const {
+        for (const MeshDraw* s : wide_) visit(*s);
+        const auto found = cells_.find(key(cellOf(point.x), cellOf(point.z)));
+        if (found == cells_.end()) return;
+        for (const MeshDraw* s : found->second) visit(*s);
+    }
+
+private:
+    static int cellOf(float v) {
+        // Far-off values share the outermost cells rather than overflowing.
+        return static_cast<int>(clamp(std::floor(v / kCell), -1.0e6f, 1.0e6f));
+    }
+    static int64_t key(int x, int z) {
+        return (static_cast<int64_t>(x) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(z));
+    }
+
+    std::unordered_map<int64_t, std::vector<const MeshDraw*>> cells_;
+    std::vector<const MeshDraw*> wide_;
+};
 
 Colour mixed(Colour a, Colour b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), 1};
@@ -124,20 +192,21 @@ void WorldFrameBuilder::visit(const GameObject& object, const Pose& parent, cons
     const Pose pose = parent.child(t);
     Colour colour;
     if (shownColour(object, colour)) {
-        const Vec3 size = scaled(object.visual().size, pose.scale);
-        const Shape shape = object.visual().shape;
-        if (finite(size) && finite(pose.position)) {
-            const float radius = 0.5f * absolute(size).length();
-            if (projection.sees(projection.toView(pose.position), radius)) {
-                MeshDraw draw;
-                draw.shape = shape;
-                draw.position = pose.position;
-                draw.rotation = pose.rotation.normalized();
-                draw.size = size;
-                draw.colour = colour;
+        const Visual& visual = object.visual();
+        MeshDraw draw;
+        draw.shape = visual.shape;
+        if (draw.shape == Shape::Mesh) draw.mesh = visual.mesh;
+        draw.position = pose.position;
+        draw.rotation = pose.rotation.normalized();
+        draw.size = scaled(visual.size, pose.scale);
+        draw.colour = colour;
+        const Vec3 centre = drawnCentre(draw);
+        if (finite(draw.size) && finite(centre)) {
+            const float radius = 0.5f * absolute(drawnSize(draw)).length();
+            if (projection.sees(projection.toView(centre), radius)) {
                 draw.ground =
-                    shape == Shape::Plane && std::fabs((draw.rotation * Vec3::up()).y) > 0.9f;
-                frame.meshes.push_back(draw);
+                    draw.shape == Shape::Plane && std::fabs((draw.rotation * Vec3::up()).y) > 0.9f;
+                frame.meshes.push_back(std::move(draw));
             }
         }
     }
@@ -146,29 +215,39 @@ void WorldFrameBuilder::visit(const GameObject& object, const Pose& parent, cons
 }
 
 void WorldFrameBuilder::addShadows(WorldFrame& frame) const {
+    SurfaceGrid grid;
     std::vector<const MeshDraw*> surfaces;
     for (const MeshDraw& m : frame.meshes) {
-        if (isSurface(m)) surfaces.push_back(&m);
+        if (!isSurface(m)) continue;
+        if (bucketSurfaces)
+            grid.add(m);
+        else
+            surfaces.push_back(&m);
     }
     for (const MeshDraw& m : frame.meshes) {
         if (isSurface(m) || m.shape == Shape::Quad || m.shape == Shape::Plane) continue;
         if (m.colour.a < 0.5f) continue;  // glass and fades cast nothing
-        const Vec3 half = halfExtent(m);
-        const float bottom = m.position.y - half.y;
+        const Vec3 half = halfExtent(m), centre = drawnCentre(m);
+        const float bottom = centre.y - half.y;
         bool found = false;
         float best = 0;
-        for (const MeshDraw* s : surfaces) {
+        auto tryUnder = [&](const MeshDraw& s) {
             float top = 0;
-            if (!topAbove(*s, m.position, top) || top > bottom + kSurfaceSlack) continue;
+            if (!topAbove(s, centre, top) || top > bottom + kSurfaceSlack) return;
             if (!found || top > best) best = top;
             found = true;
+        };
+        if (bucketSurfaces) {
+            grid.near(centre, tryUnder);
+        } else {
+            for (const MeshDraw* s : surfaces) tryUnder(*s);
         }
         if (!found) continue;
         const float rise = std::max(0.0f, bottom - best);
         const float strength = kShadowStrength * clamp01(1 - rise / kShadowFadeHeight);
         if (strength <= 0.01f) continue;
         ContactShadow shadow;
-        shadow.centre = {m.position.x, best + kShadowLift, m.position.z};
+        shadow.centre = {centre.x, best + kShadowLift, centre.z};
         shadow.radiusX = half.x * 1.15f + 0.1f;
         shadow.radiusZ = half.z * 1.15f + 0.1f;
         shadow.strength = strength;

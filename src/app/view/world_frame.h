@@ -6,6 +6,7 @@
 // backend only draws it.
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,8 +22,9 @@ class Engine;
 class GameObject;
 
 struct MeshDraw {
-    Shape shape = Shape::Box;  // never None: the backend keeps one mesh per shape
-    Vec3 position;             // world
+    Shape shape = Shape::Box;                  // never None: the backend keeps one mesh per shape
+    std::shared_ptr<const MeshGeometry> mesh;  // Shape::Mesh's own triangles, never empty
+    Vec3 position;                             // world
     Quat rotation;
     Vec3 size{1, 1, 1};   // the visual's size times the object's scale
     Colour colour;        // the material's, or the visual's without a renderer
@@ -65,6 +67,11 @@ struct WorldFrame {
 class WorldFrameBuilder {
 public:
     using Filter = std::function<bool(const GameObject&)>;
+
+    // Surfaces are looked up through a coarse grid on x-z, so a frame's shadows cost about
+    // one look per caster. Off, every caster tries every surface: the same shadows, slower
+    // (the reference the grid is tested and measured against).
+    bool bucketSurfaces = true;
 
     // Describes what the current camera sees; false (and a frame without a camera) when no
     // camera is on.

@@ -21,10 +21,12 @@ struct WorldPose {
 };
 
 // The colour an object with a shape is drawn in (its renderer's material, else its visual's),
-// or false when it is not drawn at all (no shape, a hidden renderer, fully clear).
+// or false when it is not drawn at all (no shape, a mesh without triangles, a hidden renderer,
+// fully clear).
 inline bool shownColour(const GameObject& object, Colour& colour) {
     const Visual& visual = object.visual();
     if (visual.shape == Shape::None) return false;
+    if (visual.shape == Shape::Mesh && (!visual.mesh || visual.mesh->empty())) return false;
     colour = visual.colour;
     const MeshRenderer* renderer = object.getComponent<MeshRenderer>();
     if (renderer) colour = renderer->material.colour;

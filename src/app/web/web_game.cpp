@@ -45,13 +45,7 @@ void WebGame::frame(double seconds, int width, int height) {
     rider_.sample(host_.engine());
     openRequestedAddresses();
     forwardHaptics();
-    if (meshes_) {
-        presenter_.present(host_.engine(), fit_, world_, list_);
-    } else {
-        world_.clear();
-        presenter_.present(host_.engine(), fit_, list_);
-    }
-    buffer_.encode(list_);
+    presenter_.present(host_.engine(), fit_, world_, list_);
 }
 
 void WebGame::openRequestedAddresses() {

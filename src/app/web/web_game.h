@@ -1,7 +1,7 @@
 #pragma once
 // The game as the browser page runs it, with everything that does not need a browser: the game
 // host on the page's animation-frame clock, window pixels turned into the game's pointers, the
-// frame drawn into the buffer the page reads, the mix pulled for the page's audio output, and the
+// frame described for the GPU renderer, the mix pulled for the page's audio output, and the
 // state hook. The page-specific calls (open a tab, write to the console) come in as functions,
 // so the same class runs under the native tests.
 
@@ -15,7 +15,6 @@
 #include "app/view/draw_list.h"
 #include "app/view/game_host.h"
 #include "app/view/presenter.h"
-#include "app/web/draw_list_buffer.h"
 #include "app/web/fed_clock.h"
 #include "app/web/rider_tracker.h"
 #include "platform/input/pointer_event.h"
@@ -54,8 +53,8 @@ public:
     const std::string& error() const { return host_.error(); }
 
     // One animation frame: `seconds` is the page's timestamp, `width` x `height` the canvas in
-    // device pixels. Runs one engine tick, opens what the game asked to open and draws the
-    // frame into drawList(). Does nothing once the game has quit.
+    // device pixels. Runs one engine tick, opens what the game asked to open and describes the
+    // frame in world() and list(). Does nothing once the game has quit.
     void frame(double seconds, int width, int height);
 
     // Pointer reports in canvas pixels. The mouse (or a pen) is one pointer; fingers are told
@@ -86,13 +85,11 @@ public:
     // finger and no touches elsewhere would otherwise let the phone dim and lock.
     bool wantsScreenAwake() const;
 
-    const DrawListBuffer& drawList() const { return buffer_; }
     const Presenter& presenter() const { return presenter_; }
-    // With a GPU drawing the page, the world is described as meshes (world()) and the draw
-    // list holds only the UI; without one, the world is in the list as flat polygons.
-    void describeWorldAsMeshes(bool meshes) { meshes_ = meshes; }
     const WorldFrame& world() const { return world_; }
     const DrawList& list() const { return list_; }
+    // Where the logical screen sat on the canvas in the last frame.
+    const WindowFit& fit() const { return fit_; }
     std::string stateJson();
     bool hasQuit() const;
 
@@ -115,8 +112,6 @@ private:
     Presenter presenter_;
     DrawList list_;
     WorldFrame world_;
-    bool meshes_ = false;
-    DrawListBuffer buffer_;
     RiderTracker rider_;
     std::vector<float> audio_;
     size_t addressesSeen_ = 0;

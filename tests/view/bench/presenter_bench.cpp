@@ -1,5 +1,5 @@
 // What the presentation layer costs a front end each frame while riding the largest level:
-// turning the live scene into a draw list, and mixing a frame's worth of sound.
+// turning the live scene into its frame description, and mixing a frame's worth of sound.
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +39,13 @@ struct RidingGame {
         UiDriver ui(host->engine());
         run(5);
         ui.press("TapToStart");
-        run(1);
-        ready = ui.pointerDown(app::kHoldAreaName).ok;
+        run(0.1);
+        ui.press("Skip");  // the bonus skin's offer, before some levels
+        // The level may open with a short scene of its own before the hold area takes a finger.
+        for (int second = 0; second < 20 && !ready; ++second) {
+            run(1);
+            ready = ui.pointerDown(app::kHoldAreaName).ok;
+        }
         run(6);
     }
     void frame() {
@@ -64,16 +69,38 @@ void BM_PresentRidingFrame(benchmark::State& state) {
         return;
     }
     Presenter presenter;
+    WorldFrame world;
     DrawList list;
     const WindowFit fit = WindowFit::forWindow(390, 844);
     for (auto _ : state) {
-        presenter.present(game.host->engine(), fit, list);
+        presenter.present(game.host->engine(), fit, world, list);
+        benchmark::DoNotOptimize(world.meshes.data());
         benchmark::DoNotOptimize(list.commands().data());
     }
-    state.counters["polygons"] = static_cast<double>(presenter.worldPolygons());
+    state.counters["meshes"] = static_cast<double>(presenter.worldMeshes());
     state.counters["commands"] = static_cast<double>(list.commands().size());
 }
 BENCHMARK(BM_PresentRidingFrame)->Unit(benchmark::kMicrosecond);
+
+// Describing the world alone, its contact shadows found through the surface grid (1) or by
+// every caster trying every surface (0, the baseline).
+void BM_DescribeRidingWorld(benchmark::State& state) {
+    RidingGame game;
+    if (!game.ready) {
+        state.SkipWithError("could not start riding");
+        return;
+    }
+    WorldFrameBuilder builder;
+    builder.bucketSurfaces = state.range(0) != 0;
+    WorldFrame world;
+    for (auto _ : state) {
+        builder.build(game.host->engine(), world);
+        benchmark::DoNotOptimize(world.shadows.data());
+    }
+    state.counters["meshes"] = static_cast<double>(world.meshes.size());
+    state.counters["shadows"] = static_cast<double>(world.shadows.size());
+}
+BENCHMARK(BM_DescribeRidingWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MixSixtiethOfASecond(benchmark::State& state) {
     RidingGame game;

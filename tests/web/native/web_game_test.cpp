@@ -74,13 +74,18 @@ protected:
 };
 
 TEST_F(WebGameTest, ThePageFramesRunTheGameFromTheSplashToTheMenuAndDrawIt) {
-    const std::size_t empty = game->drawList().size();
+    EXPECT_TRUE(game->list().commands().empty());
     frames(60 * 6);
     nlohmann::json s = state();
     EXPECT_EQ(s["scene"], "MainMenu");
     EXPECT_NEAR(s["time"]["real"].get<double>(), 6.0, 0.05)
         << "real time starts at the first frame";
-    EXPECT_GT(game->drawList().size(), empty);
+    EXPECT_FALSE(game->list().commands().empty()) << "the menu's UI";
+    EXPECT_TRUE(game->world().hasCamera);
+    EXPECT_FALSE(game->world().meshes.empty()) << "the level behind the menu";
+    const WindowFit& fit = game->fit();
+    EXPECT_NEAR(fit.scale, 2, 1e-4f) << "the canvas is the logical screen at twice the density";
+    EXPECT_NEAR(fit.offset.x, 0, 0.5f);
     EXPECT_FALSE(events.empty()) << "the event log reaches the page";
     EXPECT_FALSE(s["elements"].empty());
 }

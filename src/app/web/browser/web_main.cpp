@@ -1,6 +1,6 @@
 // The game module's entry points, called by game_page.js. The page owns the loop: it calls
-// bc_frame once per animation frame, reads the draw list out of the module's memory, and
-// forwards pointer, touch, visibility and audio requests as they come.
+// bc_frame once per animation frame (the module draws it through WebGL 2), and forwards
+// pointer, touch, visibility and audio requests as they come.
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -45,6 +45,7 @@ struct Page {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = 0;
     bc::GlyphAtlas atlas;
     bc::gl::Renderer renderer;
+    float fit[3] = {1, 0, 0};  // scale, offset x, offset y, for the page to read
 };
 Page page;
 
@@ -135,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE int bc_init(int sampleRate) {
 }
 
 // Draws through WebGL 2 on the canvas from now on; 0 when the browser has no WebGL 2 (the
-// page then draws the draw list on a 2D canvas). Multisampled when `antialias` is set.
+// page then says the game cannot run there). Multisampled when `antialias` is set.
 EMSCRIPTEN_KEEPALIVE int bc_gl_start(int antialias) {
     if (!page.game) return 0;
     if (page.gl) return page.renderer.ready() ? 1 : 0;
@@ -157,7 +158,6 @@ EMSCRIPTEN_KEEPALIVE int bc_gl_start(int antialias) {
         return 0;
     }
     page.gl = gl;
-    page.game->describeWorldAsMeshes(true);
 
     return 1;
 }
@@ -220,12 +220,15 @@ EMSCRIPTEN_KEEPALIVE void bc_set_online(int online) {
     if (page.game) page.game->setOnline(online != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE const unsigned char* bc_draw_list_data() {
-    return page.game ? page.game->drawList().data() : nullptr;
-}
-
-EMSCRIPTEN_KEEPALIVE int bc_draw_list_size() {
-    return page.game ? static_cast<int>(page.game->drawList().size()) : 0;
+// Where the logical screen sat on the canvas in the last frame: scale, then the offset in
+// canvas pixels; valid while the module lives.
+EMSCRIPTEN_KEEPALIVE const float* bc_screen_fit() {
+    if (!page.game) return nullptr;
+    const bc::WindowFit& fit = page.game->fit();
+    page.fit[0] = fit.scale;
+    page.fit[1] = fit.offset.x;
+    page.fit[2] = fit.offset.y;
+    return page.fit;
 }
 
 EMSCRIPTEN_KEEPALIVE int bc_audio_sample_rate() {
