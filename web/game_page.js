@@ -348,6 +348,7 @@
     printErr: (text) => console.warn(text),
   }).then((module) => {
     game = module;
+    page.module = module;  // for the page's add-ons (recording.js)
     resizeCanvas();
     if (!game._bc_init(AUDIO_RATE)) {
       failed = true;

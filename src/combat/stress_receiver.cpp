@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/portable_math.h"
 #include "platform/world/perlin_noise.h"
 
 namespace bc {
@@ -23,7 +24,7 @@ void StressReceiver::delay() {
 }
 
 void StressReceiver::Update() {
-    shake = std::pow(_trauma, TraumaExponent);
+    shake = portable::pow(_trauma, TraumaExponent);
     Transform& t = transform();
     if (shake > 0) {
         Shaking = true;

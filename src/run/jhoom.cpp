@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/portable_math.h"
 
 namespace bc {
 
@@ -13,11 +14,11 @@ void Jhoom::Start() {
 void Jhoom::Update() {
     const float phase = engine().time().time() * waveSpeed;
     Vec3 position = transform().position();
-    position.y = orgY + moveDis * std::sin(phase);
+    position.y = orgY + moveDis * portable::sin(phase);
     transform().setPosition(position);
 
     Vec3 euler = transform().localEulerAngles();
-    euler.z = kRockDegrees * std::sin(phase + kRockPhase);
+    euler.z = kRockDegrees * portable::sin(phase + kRockPhase);
     transform().setLocalEulerAngles(euler);
 }
 

@@ -8,6 +8,7 @@
 #include "menu/screen_fader.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/portable_math.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -30,7 +31,7 @@ constexpr Colour kRay{1.0f, 0.95f, 0.60f, 0.5f};
 
 // The needle angle, in degrees, at which the rotation's z component equals `z`.
 float needleAngle(float z) {
-    return 2.0f * std::asin(z) * kRadToDeg;
+    return 2.0f * portable::asin(z) * kRadToDeg;
 }
 
 template <class T>

@@ -99,6 +99,19 @@ export async function openGame(t, { context, options = phone, ads = 'close' } = 
   return { page, context, problems };
 }
 
+// A first visit of the context's pages starts on that level (an index from 0), as if the
+// earlier ones had been played.
+export function startOnLevel(context, index) {
+  return context.addInitScript((level) => {
+    if (!localStorage.getItem('brindlecourt.prefs')) {
+      localStorage.setItem('brindlecourt.prefs', JSON.stringify({
+        format: 'brindlecourt-prefs', version: 1,
+        entries: { BrindlecourtCurrentLevel: { type: 'int', value: level } },
+      }));
+    }
+  }, index);
+}
+
 export const state = (page) => page.evaluate(() => window.gameState());
 
 export async function waitFor(page, what, predicate, timeoutSeconds = 20) {

@@ -8,8 +8,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   HOLD_AREA, LEVEL_LABEL, START_BUTTON, centreOf, differs, element, holdFinger,
-  moved, openGame, phone, pixelAt, session, shot, startBrowser, startLevel, state, stopBrowser, tap,
-  waitFor,
+  moved, openGame, phone, pixelAt, session, shot, startBrowser, startLevel, startOnLevel, state,
+  stopBrowser, tap, waitFor,
 } from './page_helpers.mjs';
 
 // The start button's face: the game's orange.
@@ -213,14 +213,7 @@ test('riding into traffic crashes and opens the fail panel', async (t) => {
   // The second level's route crosses traffic that a rider who never lets go runs into.
   const context = await session.browser.newContext(phone);
   t.after(() => context.close());
-  await context.addInitScript(() => {
-    if (!localStorage.getItem('brindlecourt.prefs')) {
-      localStorage.setItem('brindlecourt.prefs', JSON.stringify({
-        format: 'brindlecourt-prefs', version: 1,
-        entries: { BrindlecourtCurrentLevel: { type: 'int', value: 1 } },
-      }));
-    }
-  });
+  await startOnLevel(context, 1);
   const { page, problems } = await openGame(t, { context });
   await startLevel(page);
   const release = await holdFinger(page);

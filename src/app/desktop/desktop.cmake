@@ -16,10 +16,20 @@ set_target_properties(brindlecourt-desktop PROPERTIES RUNTIME_OUTPUT_DIRECTORY $
 
 add_test(NAME desktop_self_test
          COMMAND brindlecourt-desktop --self-test
-                 --screenshots ${CMAKE_SOURCE_DIR}/build/screenshots)
+                 --screenshots ${CMAKE_SOURCE_DIR}/build/screenshots
+                 --record ${CMAKE_BINARY_DIR}/replay/desktop_session.rec)
 set_tests_properties(desktop_self_test PROPERTIES
   TIMEOUT 600
+  FIXTURES_SETUP desktop_recording
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/replay)
+# The self-test's recorded session played again headless: the same event log and preferences.
+add_test(NAME desktop_session_replays_headless
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/replay/compare_replay.sh $<TARGET_FILE:brindlecourt>
+                 ${CMAKE_BINARY_DIR}/replay/desktop_session.rec
+                 ${CMAKE_BINARY_DIR}/replay/desktop_session.replayed)
+set_tests_properties(desktop_session_replays_headless PROPERTIES
+  TIMEOUT 300 FIXTURES_REQUIRED desktop_recording)
 # The screenshot gallery reaches every screen; here it writes to the build tree, so that a
 # screen it can no longer reach fails a test (scripts/screenshots writes the docs' copies).
 add_test(NAME desktop_gallery COMMAND brindlecourt-desktop --gallery ${CMAKE_BINARY_DIR}/gallery)

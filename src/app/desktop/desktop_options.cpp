@@ -10,8 +10,9 @@ namespace bc::desktop {
 const char* const kDesktopUsage =
     "usage: brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]\n"
     "                            [--events FILE] [--log FILE] [--ads finish|close|fail]\n"
-    "                            [--offline]\n"
+    "                            [--offline] [--record FILE]\n"
     "       brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]\n"
+    "                                        [--record FILE]\n"
     "       brindlecourt-desktop --bench SECONDS [--content DIR]\n"
     "       brindlecourt-desktop --gallery [DIR] [--content DIR]\n";
 
@@ -93,6 +94,9 @@ bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o
                 return false;
             }
             o.adPolicy = v;
+        } else if (a == "--record") {
+            if (!value(v)) return false;
+            o.recordFile = v;
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--screenshots") {

@@ -3,7 +3,9 @@
 //
 //   brindlecourt-desktop [--data DIR] [--content DIR] [--seed N] [--window WxH]
 //                        [--events FILE] [--log FILE] [--ads finish|close|fail] [--offline]
+//                        [--record FILE]
 //   brindlecourt-desktop --self-test [--screenshots DIR] [--docs DIR] [--content DIR]
+//                        [--record FILE]
 //   brindlecourt-desktop --bench SECONDS [--content DIR]
 //   brindlecourt-desktop --gallery [DIR] [--content DIR]
 //
@@ -13,7 +15,10 @@
 // frame times. The gallery writes a picture of every screen and of riding on three levels to
 // DIR (docs/screenshots). --ads makes every full-screen ad of the sandbox ad networks end that way
 // at once instead of waiting on its own screen. The window plays on a device that is online unless
-// --offline says it is not. Exit codes: 0 done, 1 failed, 2 a bad command line.
+// --offline says it is not. --record writes the session down for `brindlecourt replay` (the
+// self-test then also plays one recorded session, and writes its event log and preferences
+// beside the recording as FILE.events and FILE.prefs). Exit codes: 0 done, 1 failed, 2 a bad
+// command line.
 
 #include <filesystem>
 #include <optional>
@@ -37,6 +42,7 @@ struct DesktopOptions {
     std::filesystem::path gallery = "docs/screenshots";
     double benchSeconds = 0;
     bool offline = false;
+    std::optional<std::filesystem::path> recordFile;
 };
 
 inline constexpr int kDone = 0, kFailed = 1, kBadUsage = 2;

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/replay/content_identity.h"
+
 #include "platform/prefs/data_folder.h"
 #include "platform/prefs/preference_backend.h"
 #include "platform/prefs/sqlite_open_preferences.h"
@@ -46,6 +48,26 @@ GameHost::PreferenceOpener sqlitePreferences(std::optional<std::filesystem::path
         }
         return openPreferencesInFolder(*folder, log);
     };
+}
+
+bool startRecordingTo(GameHost& host, const std::filesystem::path& file,
+                      const std::filesystem::path& contentFolder,
+                      std::unique_ptr<std::ofstream>& opened) {
+    std::string why;
+    const auto identity = replay::contentIdentity(contentFolder, why);
+    if (!identity) {
+        std::cerr << why << "\n";
+        return false;
+    }
+    opened = std::make_unique<std::ofstream>(file, std::ios::binary);
+    if (!*opened) {
+        std::cerr << "cannot write the recording " << file.string() << "\n";
+        return false;
+    }
+    host.startRecording("desktop", *identity, [f = opened.get()](std::string_view text) {
+        f->write(text.data(), static_cast<std::streamsize>(text.size()));
+    });
+    return true;
 }
 
 bool routeLog(Log& log, std::ostream& err, const std::optional<std::filesystem::path>& file,

@@ -41,6 +41,12 @@ std::optional<content::Content> startHeadless(const std::filesystem::path& conte
 // Opens prefs.sqlite3 in the data folder (the usual resolution when none is given).
 GameHost::PreferenceOpener sqlitePreferences(std::optional<std::filesystem::path> dataFolder);
 
+// Starts the host's recording into `file` (opened into `opened`); false, with a line on
+// standard error, when the file cannot be written or the content folder cannot be read.
+bool startRecordingTo(GameHost& host, const std::filesystem::path& file,
+                      const std::filesystem::path& contentFolder,
+                      std::unique_ptr<std::ofstream>& opened);
+
 // Warnings and errors to `err`; every line to `file` when one is given. False when the file
 // cannot be written.
 bool routeLog(Log& log, std::ostream& err, const std::optional<std::filesystem::path>& file,

@@ -77,6 +77,11 @@ int runPlay(const DesktopOptions& options) {
         std::cerr << host.error() << "\n";
         return kFailed;
     }
+    std::unique_ptr<std::ofstream> recording;
+    if (options.recordFile &&
+        !startRecordingTo(host, *options.recordFile, options.contentFolder, recording)) {
+        return kBadUsage;
+    }
     if (options.adPolicy) {
         if (AdStage* stage = host.engine().service<AdStage>())
             stage->setPolicy(AdStage::policyFromName(*options.adPolicy).value_or(AdPolicy::Manual));
@@ -133,6 +138,14 @@ int runPlay(const DesktopOptions& options) {
             static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * tickSeconds;
         const double rest = 1.0 / fps - spent;
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+    }
+    host.finishRecording();
+    if (recording) {
+        recording->flush();
+        if (!*recording) {
+            std::cerr << "could not write the recording " << options.recordFile->string() << "\n";
+            return kFailed;
+        }
     }
     return kDone;
 }

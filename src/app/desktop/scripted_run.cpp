@@ -8,10 +8,12 @@
 
 #include "app/desktop/desktop_setup.h"
 #include "app/desktop/window_events.h"
+#include "app/runner/prefs_json.h"
 #include "app/view/synth_mixer.h"
 #include "data/controller.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/ad_stage.h"
+#include "platform/sdk/event_log.h"
 #include "platform/ui/event_system.h"
 
 namespace bc::desktop {
@@ -64,11 +66,40 @@ bool ScriptedRun::start(int width, int height, std::string& why) {
         why = host_->error();
         return false;
     }
+    if (recordFile_ && !startRecordingTo(*host_, *recordFile_, recordContent_, recording_)) {
+        why = "cannot record to " + recordFile_->string();
+        return false;
+    }
     input_ = std::make_unique<FrontEndInput>(host_->input());
     input_->setFit(window_.fit());
     // The self-test looks at the game itself: every full-screen ad is closed the frame after
     // it shows, as by a player who skips them all.
     if (AdStage* stage = engine().service<AdStage>()) stage->setPolicy(AdPolicy::Close);
+    return true;
+}
+
+void ScriptedRun::recordTo(std::filesystem::path file, std::filesystem::path contentFolder) {
+    recordFile_ = std::move(file);
+    recordContent_ = std::move(contentFolder);
+}
+
+bool ScriptedRun::finishRecording(std::string& why) {
+    if (!host_ || !recording_) {
+        why = "nothing was recorded";
+        return false;
+    }
+    host_->finishRecording();
+    recording_->flush();
+    std::ofstream events(recordFile_->string() + ".events");
+    for (const auto& r : host_->events().records()) events << r.toJson() << "\n";
+    std::ofstream prefs(recordFile_->string() + ".prefs");
+    prefs << app::preferencesJson(host_->prefs().snapshot()) << "\n";
+    events.flush();
+    prefs.flush();
+    if (!*recording_ || !events || !prefs) {
+        why = "cannot write " + recordFile_->string() + " or the files beside it";
+        return false;
+    }
     return true;
 }
 

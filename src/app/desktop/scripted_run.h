@@ -5,6 +5,7 @@
 // benchmark are built on it.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,13 @@ public:
     ~ScriptedRun();
     ScriptedRun(const ScriptedRun&) = delete;
     ScriptedRun& operator=(const ScriptedRun&) = delete;
+
+    // Before `start`: writes the run down for `brindlecourt replay` (the content folder names
+    // the content in it). `finishRecording` seals it and writes the event log and the
+    // preferences beside it, as FILE.events and FILE.prefs; false with `why` when a file
+    // cannot be written.
+    void recordTo(std::filesystem::path file, std::filesystem::path contentFolder);
+    bool finishRecording(std::string& why);
 
     // Opens the window and boots the game; false with `why`.
     bool start(int width, int height, std::string& why);
@@ -85,6 +93,9 @@ private:
     Vec2 fingerAt_, mouseAt_;
     bool fingerDown_ = false, mouseDown_ = false;
     FrameCost cost_;
+    std::optional<std::filesystem::path> recordFile_;
+    std::filesystem::path recordContent_;
+    std::unique_ptr<std::ofstream> recording_;
 };
 
 }  // namespace bc::desktop

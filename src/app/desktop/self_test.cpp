@@ -16,6 +16,7 @@
 #include "app/view/world_frame.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
+#include "platform/sdk/ad_stage.h"
 #include "platform/ui/event_system.h"
 #include "platform/world/camera.h"
 
@@ -532,6 +533,37 @@ public:
         report_.check(run.engine().hasQuit(), "its yes ends the game and closes the window");
     }
 
+    // One session written down for the replay test: the menu, the first level won, the second
+    // ridden into its traffic, and the rider revived by a video watched to the end.
+    void recordedSession(ScriptedRun& run) {
+        if (AdStage* stage = run.engine().service<AdStage>()) stage->setPolicy(AdPolicy::Finish);
+        auto showsHoldArea = [&] { return run.shows(app::kHoldAreaName); };
+        bool ok = run.runUntil([&] { return run.shows(kStartButton); }, 30) &&
+                  run.click(kStartButton) && run.runUntil(showsHoldArea, 15) &&
+                  run.holdFinger(app::kHoldAreaName) &&
+                  run.runUntil([&] { return run.shows(kWinPanel); }, 120);
+        run.liftFinger();
+        report_.check(ok, "recorded session: the first level is won");
+        ok = ok && run.runFor(4) && run.click("Nothanks") &&
+             run.runUntil([&] { return run.shows("progressionContinBtn"); }, 10) && run.runFor(4) &&
+             run.click("progressionContinBtn") &&
+             run.runUntil([&] { return run.shows(kStartButton); }, 30) && run.click(kStartButton) &&
+             run.runUntil(showsHoldArea, 15) && run.holdFinger(app::kHoldAreaName) &&
+             run.runUntil([&] { return run.shows(kFailPanel); }, 120);
+        run.liftFinger();
+        report_.check(ok, "recorded session: the second level ends in a crash");
+        ok = ok && run.runFor(1) && run.click("ReviveButton") && run.runFor(1) &&
+             !run.shows(kFailPanel) && run.shows(app::kHoldAreaName);
+        report_.check(ok, "recorded session: a video revives the rider");
+        if (ok && run.holdFinger(app::kHoldAreaName)) run.runFor(3);
+        run.liftFinger();
+        run.runFor(0.5);
+        std::string why;
+        report_.check(
+            run.finishRecording(why),
+            "recorded session: written down" + (why.empty() ? std::string() : " (" + why + ")"));
+    }
+
 private:
     const DesktopOptions& options_;
     Report& report_;
@@ -614,6 +646,14 @@ int runSelfTest(const DesktopOptions& options) {
         }
     }
     if (!crashed) report.note("no level ended in a crash; no fail screenshot");
+    if (options.recordFile && !report.failed()) {
+        ScriptedRun run(*content, options.seed);
+        run.recordTo(*options.recordFile, options.contentFolder);
+        if (run.start(kWindowWidth, kWindowHeight, why))
+            test.recordedSession(run);
+        else
+            report.check(false, "starting the recorded session: " + why);
+    }
     if (!report.failed()) {
         ScriptedRun run(*content, options.seed);
         if (run.start(kWindowWidth, kWindowHeight, why)) test.escapeAndQuit(run);

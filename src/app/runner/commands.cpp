@@ -18,6 +18,8 @@
 
 #include <cstring>
 
+#include "app/replay/content_identity.h"
+#include "app/replay/replay_command.h"
 #include "app/runner/demo.h"
 #include "app/runner/prefs_json.h"
 #include "app/runner/session.h"
@@ -44,7 +46,8 @@ constexpr int kBadUsage = 2;
 const char* kUsage =
     "usage:\n"
     "  brindlecourt sim [--data DIR] [--seed N] [--fps N] [--script FILE|-] [--events FILE]\n"
-    "                   [--log FILE] [--content DIR]\n"
+    "                   [--log FILE] [--content DIR] [--record FILE]\n"
+    "  brindlecourt replay FILE [--events FILE] [--data DIR] [--until FRAME] [--content DIR]\n"
     "  brindlecourt prefs dump|get KEY|set KEY TYPE VALUE|reset [--data DIR]\n"
     "  brindlecourt check-content [DIR]\n";
 
@@ -186,6 +189,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (args[0] == "sim") return runSim(args, out, err);
     if (args[0] == "prefs") return runPrefs(args, out, err);
+    if (args[0] == "replay") return runReplay(args, out, err);
     if (args[0] == "check-content") return runCheckContent(args, out, err);
     if (args[0] == "--help" || args[0] == "help") {
         out << kUsage;
@@ -210,7 +214,8 @@ int runCheckContent(const std::vector<std::string>& args, std::ostream& out, std
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options o = parseOptions(
-        args, 1, {"--data", "--seed", "--fps", "--script", "--events", "--log", "--content"});
+        args, 1,
+        {"--data", "--seed", "--fps", "--script", "--events", "--log", "--content", "--record"});
     if (o.error.empty() && !o.positional.empty())
         o.error = "unexpected '" + shownText(o.positional[0]) + "'";
     SessionOptions options;
@@ -260,6 +265,25 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     Session session(options, out);
+    std::unique_ptr<std::ofstream> recordFile;
+    if (auto r = o.values.find("--record"); r != o.values.end()) {
+        std::string why;
+        const auto identity = replay::contentIdentity(contentFolder, why);
+        if (!identity) {
+            err << why << "\n";
+            return kFailed;
+        }
+        recordFile = std::make_unique<std::ofstream>(r->second, std::ios::binary);
+        if (!*recordFile) {
+            err << "cannot write the recording " << shownText(r->second) << "\n";
+            return kBadUsage;
+        }
+        session.recordTo(
+            [f = recordFile.get()](std::string_view text) {
+                f->write(text.data(), static_cast<std::streamsize>(text.size()));
+            },
+            *identity);
+    }
     Log& log = session.engine().log();
     std::unique_ptr<std::ofstream> logFile;
     if (auto l = o.values.find("--log"); l != o.values.end()) {
@@ -319,6 +343,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         session.engine().application().quit();
         session.driver().frames(1, options.fps);
     }
+    session.finishRecording();
     // The quit above committed; what is still pending could not be written.
     if (PreferenceStore& prefs = session.prefs(); prefs.hasUnsavedChanges()) {
         err << "progress not saved: " << prefs.unsavedChangeCount()
@@ -329,8 +354,36 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (eventsFile)
         written = flushedCleanly(*eventsFile, "the events file", err, eventsError) && written;
     if (logFile) written = flushedCleanly(*logFile, "the log file", err) && written;
+    if (recordFile) written = flushedCleanly(*recordFile, "the recording", err) && written;
     if (!written && code == kOk) code = kFailed;
     return code;
+}
+
+int runReplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options o = parseOptions(args, 1, {"--events", "--data", "--until", "--content"});
+    if (o.error.empty() && o.positional.size() != 1) o.error = "replay: name one recording file";
+    replay::ReplayCommand command;
+    if (auto it = o.values.find("--until"); o.error.empty() && it != o.values.end()) {
+        auto frame = parseNumber<uint64_t>(it->second);
+        if (!frame)
+            o.error = "--until needs a frame number";
+        else
+            command.untilFrame = *frame;
+    }
+    if (!o.error.empty()) {
+        err << o.error << "\n" << kUsage;
+        return kBadUsage;
+    }
+    std::string why;
+    if (!readFile(o.positional[0], command.recordingText, why)) {
+        err << "cannot read the recording " << shownText(o.positional[0]) << ": " << why << "\n";
+        return kFailed;
+    }
+    auto content = o.values.find("--content");
+    command.contentFolder = content != o.values.end() ? content->second : defaultContentFolder();
+    command.dataFolder = dataOption(o);
+    if (auto ev = o.values.find("--events"); ev != o.values.end()) command.eventsFile = ev->second;
+    return replay::runReplay(command, out, err);
 }
 
 int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -2,7 +2,8 @@
 // The subcommands of the `brindlecourt` program, callable from tests with their own streams.
 //
 //   brindlecourt sim [--data DIR] [--seed N] [--fps N] [--script FILE|-] [--events FILE]
-//                    [--log FILE] [--content DIR]
+//                    [--log FILE] [--content DIR] [--record FILE]
+//   brindlecourt replay FILE [--events FILE] [--data DIR] [--until FRAME] [--content DIR]
 //   brindlecourt prefs dump|get KEY|set KEY TYPE VALUE|reset [--data DIR]
 //   brindlecourt check-content [DIR]
 //
@@ -21,6 +22,7 @@ namespace bc::app {
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runReplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runPrefs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runCheckContent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -1,5 +1,6 @@
 #include "app/runner/game_services.h"
 
+#include "app/replay/fresh_launch.h"
 #include "platform/engine/engine.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
@@ -29,6 +30,8 @@ namespace bc::app {
 
 GameServices addGameServices(Engine& engine, std::unique_ptr<PreferenceBackend> preferences,
                              const std::function<void(Engine&)>& addMixer) {
+    // Every session starts as a fresh launch, whatever an earlier one in this process left.
+    replay::resetClassWideValues();
     Log& log = engine.log();
     Input& input = engine.addService<Input>(log);
     engine.addService<EventSystem>(input, log);

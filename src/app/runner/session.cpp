@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/replay/recorder.h"
+#include "app/replay/world_command.h"
 #include "app/runner/ads_state.h"
 #include "app/runner/game_services.h"
 #include "app/runner/prefs_json.h"
+#include "app/runner/screen_json.h"
 #include "platform/audio/silent_mixer.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
@@ -32,10 +35,12 @@ namespace bc::app {
 Session::Session(SessionOptions options, std::ostream& out)
     : options_(std::move(options)),
       out_(out),
-      engine_(clock_, options_.seed),
+      engine_(tapped_, options_.seed),
       driver_(engine_, clock_) {}
 
-Session::~Session() = default;
+Session::~Session() {
+    recorder_.reset();  // its taps point into the engine
+}
 
 bool Session::boot(const SceneRegistrar& registerScenes) {
     Log& log = engine_.log();
@@ -46,6 +51,11 @@ bool Session::boot(const SceneRegistrar& registerScenes) {
     }
     addGameServices(engine_, openPreferencesInFolder(*folder, log),
                     [](Engine& e) { e.addService<SilentMixer>(e); });
+    if (recordingSink_) {
+        recorder_ = std::make_unique<replay::Recorder>(engine_, tapped_, contentIdentity_, "sim",
+                                                       options_.seed, recordingSink_);
+        for (const std::string& command : worldCommands_) recorder_->world(command);
+    }
     world_.applyTo(engine_);
     booted_ = true;
     ui_ = std::make_unique<UiDriver>(engine_);
@@ -55,9 +65,19 @@ bool Session::boot(const SceneRegistrar& registerScenes) {
         error_ = "no scenes registered";
         return false;
     }
+    if (recorder_) recorder_->scenesStarted();
     engine_.scenes().loadScene(0);
     driver_.frames(1, options_.fps);
     return true;
+}
+
+void Session::recordTo(std::function<void(std::string_view)> sink, uint64_t contentIdentity) {
+    recordingSink_ = std::move(sink);
+    contentIdentity_ = contentIdentity;
+}
+
+void Session::finishRecording() {
+    if (recorder_) recorder_->finish();
 }
 
 PreferenceStore& Session::prefs() {
@@ -78,6 +98,8 @@ bool Session::fail(const ScriptCommand& command, const std::string& what) {
 bool Session::run(const ScriptCommand& c) {
     if (isBeforeStart(c.kind)) {
         if (!world_.set(c)) return fail(c, "cannot set what the outside world answers");
+        if (!booted_) worldCommands_.push_back(replay::worldCommandText(c));
+        if (recorder_) recorder_->world(replay::worldCommandText(c));
         if (booted_) world_.applyTo(engine_);
         return true;
     }
@@ -99,6 +121,7 @@ bool Session::run(const ScriptCommand& c) {
             return true;
         }
         case CommandKind::Press: {
+            if (recorder_) recorder_->press(c.name);
             UiResult r = ui_->press(c.name);
             if (!r.ok) return fail(c, "press " + c.name + ": " + r.message);
             driver_.frames(1, options_.fps);
@@ -209,26 +232,7 @@ std::string Session::prefsJson() {
 }
 
 std::string Session::screenJson() {
-    ScreenDescription screen = ui_->describe();
-    nlohmann::ordered_json canvases = nlohmann::ordered_json::array();
-    for (const auto& canvas : screen.canvases) {
-        nlohmann::ordered_json elements = nlohmann::ordered_json::array();
-        for (const auto& e : canvas.elements) {
-            if (!e.text && !e.button && !e.slider) continue;
-            nlohmann::ordered_json item;
-            item["name"] = e.name;
-            item["path"] = e.path;
-            if (e.text) item["text"] = e.text->plain;
-            if (e.button) item["interactable"] = e.button->interactable;
-            if (e.slider) item["value"] = e.slider->value;
-            elements.push_back(std::move(item));
-        }
-        canvases.push_back({{"canvas", canvas.name}, {"elements", std::move(elements)}});
-    }
-    return nlohmann::ordered_json{{"scene", engine_.scenes().activeSceneName()},
-                                  {"canvases", std::move(canvases)},
-                                  {"ads", adsState(engine_)}}
-        .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return app::screenJson(engine_);
 }
 
 std::string Session::eventsJson() {

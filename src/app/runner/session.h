@@ -9,7 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/replay/tapped_clock.h"
 #include "app/runner/outside_world.h"
 #include "app/runner/script.h"
 #include "platform/engine/clock.h"
@@ -21,6 +24,10 @@ class PreferenceStore;
 class EventLog;
 class UiDriver;
 }  // namespace bc
+
+namespace bc::replay {
+class Recorder;
+}
 
 namespace bc::app {
 
@@ -58,6 +65,10 @@ public:
     // Runs the script's leading before-start commands and drops them from it.
     bool runBeforeStart(ParsedScript& script);
 
+    // Records the session from its boot on (call before `boot`); `finishRecording` seals it.
+    void recordTo(std::function<void(std::string_view)> sink, uint64_t contentIdentity);
+    void finishRecording();
+
     const std::string& error() const { return error_; }
     bool quit() const { return engine_.hasQuit(); }
 
@@ -80,11 +91,16 @@ private:
     SessionOptions options_;
     std::ostream& out_;
     ManualClock clock_;
+    replay::TappedClock tapped_{clock_};
     Engine engine_;
     HeadlessDriver driver_;
     std::unique_ptr<UiDriver> ui_;
     std::string error_;
     OutsideWorld world_;
+    std::vector<std::string> worldCommands_;  // as set before the boot, for the recording
+    std::function<void(std::string_view)> recordingSink_;
+    uint64_t contentIdentity_ = 0;
+    std::unique_ptr<replay::Recorder> recorder_;
     bool booted_ = false;
 };
 

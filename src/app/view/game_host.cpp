@@ -11,9 +11,24 @@
 namespace bc {
 
 GameHost::GameHost(Clock& clock, const content::Content& content, GameHostOptions options)
-    : content_(content), options_(options), engine_(clock, options.seed) {}
+    : content_(content), options_(options), clock_(clock), engine_(clock_, options.seed) {}
 
-GameHost::~GameHost() = default;
+GameHost::~GameHost() {
+    recorder_.reset();  // its taps point into the engine
+}
+
+void GameHost::startRecording(std::string host, uint64_t contentIdentity,
+                              replay::Recorder::Sink sink) {
+    if (!booted_ || recorder_) return;
+    recorder_ = std::make_unique<replay::Recorder>(engine_, clock_, contentIdentity,
+                                                   std::move(host), options_.seed, std::move(sink));
+    // The boot registered the scenes and asked for the first one.
+    recorder_->scenesStarted();
+}
+
+void GameHost::finishRecording() {
+    if (recorder_) recorder_->finish();
+}
 
 bool GameHost::boot(const PreferenceOpener& openPreferences) {
     if (booted_) return true;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "app/replay/recorder.h"
+#include "app/replay/tapped_clock.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 
@@ -47,6 +49,13 @@ public:
 
     void tick() { engine_.tick(); }
 
+    // Records the session from here on (after a successful boot, before anything else reaches
+    // the game); `host` names the front end in the recording. `finishRecording` seals it.
+    void startRecording(std::string host, uint64_t contentIdentity, replay::Recorder::Sink sink);
+    replay::Recorder* recorder() { return recorder_.get(); }
+    const replay::Recorder* recorder() const { return recorder_.get(); }
+    void finishRecording();
+
     Engine& engine() { return engine_; }
     const Engine& engine() const { return engine_; }
     // Only after a successful boot.
@@ -58,7 +67,9 @@ public:
 private:
     const content::Content& content_;
     GameHostOptions options_;
+    replay::TappedClock clock_;
     Engine engine_;
+    std::unique_ptr<replay::Recorder> recorder_;
     Input* input_ = nullptr;
     SynthMixer* mixer_ = nullptr;
     EventLog* events_ = nullptr;

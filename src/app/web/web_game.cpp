@@ -139,6 +139,16 @@ void WebGame::setAdPolicy(int policy) {
         stage->setPolicy(kPolicies[static_cast<size_t>(policy)]);
 }
 
+void WebGame::startRecording(uint64_t contentIdentity) {
+    host_.startRecording("page", contentIdentity,
+                         [this](std::string_view text) { recording_.append(text); });
+}
+
+std::string WebGame::recording() const {
+    const replay::Recorder* recorder = host_.recorder();
+    return recorder ? recording_ + recorder->closingText() : std::string();
+}
+
 void WebGame::setOnline(bool online) {
     if (!host_.booted()) return;
     if (auto* device = host_.engine().service<DevicePlatformSandbox>()) device->setOnline(online);

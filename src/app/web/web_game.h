@@ -93,6 +93,11 @@ public:
     std::string stateJson();
     bool hasQuit() const;
 
+    // Writes the session down from here on (after boot), for `brindlecourt replay`.
+    void startRecording(uint64_t contentIdentity);
+    // The recording so far, sealed as if the session ended now; empty when none was started.
+    std::string recording() const;
+
     GameHost& host() { return host_; }
 
 private:
@@ -112,6 +117,7 @@ private:
     size_t addressesSeen_ = 0;
     size_t hapticsSeen_ = 0;
     WindowFit fit_;
+    std::string recording_;
 };
 
 }  // namespace bc::web

@@ -2,6 +2,7 @@
 // What the game asks of the device: frame rate, screen sleep, quitting, opening addresses.
 // The engine only records these requests; a front end acts on them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,12 @@ public:
     const std::string& identifier() const { return identifier_; }
     void setIdentifier(std::string id) { identifier_ = std::move(id); }
 
-    void quit() { quitRequested_ = true; }
+    void quit() {
+        if (quitTap) quitTap();
+        quitRequested_ = true;
+    }
+    // Hears every request to quit (a session recorder keeps those made from outside a tick).
+    std::function<void()> quitTap;
     bool quitRequested() const { return quitRequested_; }
 
     void openURL(std::string address) { openedAddresses_.push_back(std::move(address)); }

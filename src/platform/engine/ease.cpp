@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/math.h"
+#include "platform/engine/portable_math.h"
 
 namespace bc {
 
@@ -54,7 +55,7 @@ float evaluateEase(Ease ease, float t) {
     const int kind = index % 3;  // 0 in, 1 out, 2 in-out
     switch (group) {
         case 0:
-            return family(kind, t, [](float x) { return 1 - std::cos(x * kPi / 2); });
+            return family(kind, t, [](float x) { return 1 - portable::cos(x * kPi / 2); });
         case 1:
             return family(kind, t, [](float x) { return power(x, 2); });
         case 2:
@@ -65,7 +66,7 @@ float evaluateEase(Ease ease, float t) {
             return family(kind, t, [](float x) { return power(x, 5); });
         case 5:
             return family(kind, t,
-                          [](float x) { return x <= 0 ? 0 : std::pow(2.0f, 10 * x - 10); });
+                          [](float x) { return x <= 0 ? 0 : portable::pow(2.0f, 10 * x - 10); });
         case 6:
             return family(kind, t, [](float x) { return 1 - std::sqrt(1 - x * x); });
         case 7: {
@@ -74,7 +75,8 @@ float evaluateEase(Ease ease, float t) {
         }
         case 8:
             return family(kind, t, [](float x) {
-                return -std::pow(2.0f, 10 * x - 10) * std::sin((x * 10 - 10.75f) * (2 * kPi / 3));
+                return -portable::pow(2.0f, 10 * x - 10) *
+                       portable::sin((x * 10 - 10.75f) * (2 * kPi / 3));
             });
         case 9:
             return family(kind, t, [](float x) { return 1 - outBounce(1 - x); });

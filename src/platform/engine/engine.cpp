@@ -401,6 +401,11 @@ void Engine::flushDestroys() {
 // ---- frame
 
 void Engine::tick() {
+    ++busy_;
+    struct Leave {
+        int& busy;
+        ~Leave() { --busy; }
+    } leave{busy_};
     const double now = clock_.now();
     double raw = now - lastClock_;
     lastClock_ = now;
@@ -489,6 +494,12 @@ void Engine::endOfFrame() {
 
 void Engine::setApplicationPaused(bool paused) {
     if (application_.paused_ == paused) return;
+    if (pauseTap && !busy()) pauseTap(paused);
+    ++busy_;
+    struct Leave {
+        int& busy;
+        ~Leave() { --busy; }
+    } leave{busy_};
     application_.paused_ = paused;
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -102,6 +102,11 @@ public:
     // Pausing (the app went to the background) and quitting, as the device reports them.
     void setApplicationPaused(bool paused);
     bool hasQuit() const { return quitDelivered_; }
+    // Inside a tick or a pause change: calls made now come from the game itself, not from
+    // outside it (a session recorder keeps only the latter).
+    bool busy() const { return busy_ > 0; }
+    // Hears each change of the paused state made from outside a tick, before it is delivered.
+    std::function<void(bool paused)> pauseTap;
 
     // ---- services
     template <class T, class... Args>
@@ -198,6 +203,7 @@ private:
 
     Clock& clock_;
     double lastClock_;
+    int busy_ = 0;
     Time time_;
     Application application_;
     Log log_;

@@ -1,12 +1,14 @@
 #include "platform/engine/math.h"
 
+#include "platform/engine/portable_math.h"
+
 namespace bc {
 
 Quat Quat::angleAxis(float degrees, Vec3 axis) {
     Vec3 n = axis.normalized();
     float h = degrees * kDegToRad * 0.5f;
-    float s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+    float s = portable::sin(h);
+    return {n.x * s, n.y * s, n.z * s, portable::cos(h)};
 }
 
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
@@ -29,13 +31,13 @@ Vec3 Quat::eulerAngles() const {
     float ex, ey, ez;
     if (std::fabs(sinX) > 0.99999f) {
         // Gimbal lock: fold the roll into the yaw.
-        ex = std::asin(sinX);
-        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+        ex = portable::asin(sinX);
+        ey = portable::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
         ez = 0;
     } else {
-        ex = std::asin(sinX);
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+        ex = portable::asin(sinX);
+        ey = portable::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+        ez = portable::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
     }
     return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
 }
@@ -90,7 +92,7 @@ Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
 
 float angle(Quat a, Quat b) {
     float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.0f * std::acos(clamp(d, 0.0f, 1.0f)) * kRadToDeg;
+    return 2.0f * portable::acos(clamp(d, 0.0f, 1.0f)) * kRadToDeg;
 }
 
 Quat slerp(Quat a, Quat b, float t) {
@@ -103,9 +105,9 @@ Quat slerp(Quat a, Quat b, float t) {
         Quat q{lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t), lerp(a.w, b.w, t)};
         return q.normalized();
     }
-    float th = std::acos(d);
-    float sa = std::sin((1 - t) * th) / std::sin(th);
-    float sb = std::sin(t * th) / std::sin(th);
+    float th = portable::acos(d);
+    float sa = portable::sin((1 - t) * th) / portable::sin(th);
+    float sb = portable::sin(t * th) / portable::sin(th);
     return {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb};
 }
 

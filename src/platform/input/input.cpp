@@ -12,6 +12,7 @@ bool finite(Vec2 p) {
 }  // namespace
 
 bool Input::push(const PointerEvent& event) {
+    if (pointerTap) pointerTap(event);
     if (!finite(event.position)) {
         log_.warn(str("input: ", pointerEventTypeName(event.type), " of pointer ", event.pointerId,
                       " ignored: the position is not a finite number"));
@@ -142,6 +143,7 @@ void Input::dispatch(const PointerEvent& event) {
 }
 
 void Input::pushBackKey() {
+    if (backKeyTap) backKeyTap();
     if (queuedBackPresses_ >= kMostQueuedBackPresses) {
         log_.debug("input: back key pressed faster than frames run; dropped");
         return;

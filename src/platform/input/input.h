@@ -19,6 +19,7 @@
 //   nothing stays pressed across the background.
 
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ public:
     static constexpr int kMostQueuedBackPresses = 4;
     void pushBackKey();
     bool backKeyPressedThisFrame() const { return backPressedThisFrame_; }
+
+    // ---- taps: hear every pushed event and back key press, before it is checked
+    std::function<void(const PointerEvent& event)> pointerTap;
+    std::function<void()> backKeyTap;
 
     // ---- listeners
     void addListener(PointerEventListener& listener);

@@ -22,6 +22,7 @@ double AdStage::remaining() const {
 }
 
 bool AdStage::choose(AdChoice choice) {
+    if (choiceTap) choiceTap(choice);
     if (!current_) return false;
     // Clear first: the outcome may put the next ad on screen.
     auto resolve = std::move(resolve_);

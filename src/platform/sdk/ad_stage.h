@@ -32,7 +32,13 @@ public:
 
     explicit AdStage(const Time& time) : time_(time) {}
 
-    void setPolicy(AdPolicy policy) { policy_ = policy; }
+    void setPolicy(AdPolicy policy) {
+        if (policyTap) policyTap(policy);
+        policy_ = policy;
+    }
+    // Hear each policy set and each choice made (the stage's own, under a policy, too).
+    std::function<void(AdPolicy)> policyTap;
+    std::function<void(AdChoice)> choiceTap;
     AdPolicy policy() const { return policy_; }
 
     // Puts an ad on screen; `resolve` hears the choice once. False, and nothing staged, when

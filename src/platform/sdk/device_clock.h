@@ -3,6 +3,8 @@
 // ad expires four hours after it loaded). It runs with the engine's real time from a start
 // value; `moveHours` turns it forward without running any frame, as a phone left overnight.
 
+#include <functional>
+
 #include "platform/engine/engine_system.h"
 
 namespace bc {
@@ -15,7 +17,11 @@ public:
     DeviceClock(const Time& time, double startSeconds) : time_(time), start_(startSeconds) {}
 
     double now() const;
-    void moveHours(double hours) { offset_ += hours * 3600.0; }
+    void moveHours(double hours) {
+        if (moveTap) moveTap(hours);
+        offset_ += hours * 3600.0;
+    }
+    std::function<void(double hours)> moveTap;
 
     // The start value headless runs use: 2026-01-01 10:00:00.
     static constexpr double kDefaultStart = 1767261600.0;

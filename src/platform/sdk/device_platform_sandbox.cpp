@@ -39,6 +39,7 @@ PlatformCallResult DevicePlatformSandbox::startActivity(const AndroidActivity& f
 }
 
 void DevicePlatformSandbox::setOnline(bool online) {
+    if (onlineTap) onlineTap(online);
     setReachability(online ? NetworkReachability::ReachableViaLocalAreaNetwork
                            : NetworkReachability::NotReachable);
 }

@@ -4,6 +4,8 @@
 // one logged (the no-internet check asks every frame). Starting an activity is logged with the
 // intent's action and can be made to fail.
 
+#include <functional>
+
 #include "platform/sdk/device_platform.h"
 #include "platform/sdk/event_log.h"
 
@@ -24,6 +26,7 @@ public:
 
     // ---- what the runner, the front ends and tests script
     void setOnline(bool online);
+    std::function<void(bool online)> onlineTap;
     void setReachability(NetworkReachability reachability);
     NetworkReachability reachability() const { return reachability_; }
     void setRunsOnAndroid(bool android) { android_ = android; }

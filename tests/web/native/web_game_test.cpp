@@ -8,11 +8,15 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/replay/content_identity.h"
+#include "app/replay/recording.h"
+#include "app/replay/replay_player.h"
 #include "app/view/synth_mixer.h"
 #include "app/web/web_game.h"
 #include "audio/haptics_controller.h"
 #include "platform/input/input.h"
 #include "platform/prefs/memory_preference_backend.h"
+#include "platform/sdk/event_log.h"
 #include "platform/ui/button.h"
 
 namespace bc::web::test {
@@ -212,6 +216,55 @@ TEST_F(WebGameTest, AfterQuittingFramesChangeNothing) {
     frames(10);
     EXPECT_EQ(game->host().engine().time().frameCount(), frameCount);
     EXPECT_TRUE(state()["quit"].get<bool>());
+}
+
+}  // namespace
+}  // namespace bc::web::test
+
+namespace bc::web::test {
+namespace {
+
+// The page's own inputs, including the ones that let go of pointers on their way (hiding the
+// page with a finger down), recorded and replayed: the same event log and preferences, and
+// nothing the game did by itself in a frame recorded as if the page had done it.
+TEST_F(WebGameTest, ThePagesRecordingReplaysToTheSameEnd) {
+    std::string why;
+    const auto identity = replay::contentIdentity(contentFolder(), why);
+    ASSERT_TRUE(identity) << why;
+    EXPECT_EQ(game->recording(), "") << "nothing before the recording starts";
+    game->startRecording(*identity);
+    game->setAdPolicy(2);
+    const Vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    frames(60 * 4);
+    game->touch(PointerEventType::Down, 7, middle);
+    frames(3);
+    game->touch(PointerEventType::Move, 7, {middle.x + 30, middle.y});
+    game->setPaused(true);
+    frames(2);
+    game->setPaused(false);
+    game->mouse(PointerEventType::Down, middle);
+    frames(2);
+    game->mouse(PointerEventType::Up, middle);
+    game->backKey();
+    game->setOnline(false);
+    frames(30);
+    game->setOnline(true);
+    frames(30);
+
+    const replay::RecordingRead read = replay::readRecording(game->recording());
+    // The game's single instances are class-wide: the page's game must be gone before the
+    // replay's takes them, as it is in the replaying process.
+    game.reset();
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_EQ(read.recording->header.host, "page");
+    content::LoadResult loaded = content::loadContent(contentFolder());
+    ASSERT_TRUE(loaded.ok());
+    replay::ReplayPlayer player(*read.recording, *loaded.content, {});
+    ASSERT_TRUE(player.play()) << player.error();
+    EXPECT_EQ(player.differences(), std::vector<std::string>{});
+    const auto& replayed = player.engine().service<EventLog>()->records();
+    ASSERT_EQ(replayed.size(), events.size());
+    for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(replayed[i].toJson(), events[i]) << i;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/gl/gl_renderer.h"
+#include "app/replay/content_identity.h"
 #include "app/view/glyph_atlas.h"
 #include "app/web/browser/local_storage.h"
 #include "app/web/browser/page_calls.h"
@@ -39,6 +40,7 @@ constexpr const char* kContentFolder = "/content";
 struct Page {
     std::unique_ptr<bc::web::WebGame> game;
     std::string lastState;
+    std::string lastRecording;
     // The WebGL 2 context on the canvas, when the browser gives one.
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = 0;
     bc::GlyphAtlas atlas;
@@ -124,6 +126,12 @@ EMSCRIPTEN_KEEPALIVE int bc_init(int sampleRate) {
         return 0;
     }
     page.game = std::move(game);
+    // Every visit is written down, so a bug seen on the page can be handed over as a file.
+    std::string why;
+    if (const auto identity = bc::replay::contentIdentity(kContentFolder, why))
+        page.game->startRecording(*identity);
+    else
+        bc::web::writeConsole(bc::web::ConsoleLevel::Warning, "recording: " + why);
     return 1;
 }
 
@@ -232,6 +240,13 @@ EMSCRIPTEN_KEEPALIVE const float* bc_audio_pull(int frames) {
     if (!page.game) return nullptr;
     std::span<const float> mixed = page.game->pullAudio(frames);
     return mixed.empty() ? nullptr : mixed.data();
+}
+
+// The session written down so far, sealed as if it ended now (see docs/replay.md); valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* bc_recording() {
+    page.lastRecording = page.game ? page.game->recording() : std::string();
+    return page.lastRecording.c_str();
 }
 
 // Valid until the next call.

@@ -1,0 +1,191 @@
+#include "platform/engine/portable_math.h"
+
+#include <cmath>
+#include <limits>
+
+namespace bc::portable {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793238462643383279502884;
+constexpr double kHalfPi = kPi / 2;
+// pi/2 split so that k * kHalfPiHigh is exact for the k a game's angles need.
+constexpr double kHalfPiHigh = 1.5707963267341256e+00;
+constexpr double kHalfPiLow = 6.0771005065061922e-11;
+constexpr double kLn2 = 0.6931471805599453094172321214581766;
+constexpr double kLn2High = 6.93147180369123816490e-01;
+constexpr double kLn2Low = 1.90821492927058770002e-10;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Taylor series on |r| <= pi/4, far past float precision.
+double sinNear(double r) {
+    const double r2 = r * r;
+    double term = r, sum = r;
+    for (int n = 1; n <= 10; ++n) {
+        term = -term * r2 / static_cast<double>((2 * n) * (2 * n + 1));
+        sum += term;
+    }
+    return sum;
+}
+
+double cosNear(double r) {
+    const double r2 = r * r;
+    double term = 1, sum = 1;
+    for (int n = 1; n <= 10; ++n) {
+        term = -term * r2 / static_cast<double>((2 * n - 1) * (2 * n));
+        sum += term;
+    }
+    return sum;
+}
+
+// The quarter turn the angle lies nearest and what is left over.
+int reduce(double x, double& rest) {
+    const double k = std::nearbyint(x / kHalfPi);
+    rest = (x - k * kHalfPiHigh) - k * kHalfPiLow;
+    const double quarter = std::fmod(k, 4.0);
+    return static_cast<int>(quarter < 0 ? quarter + 4 : quarter);
+}
+
+double sinExact(double x) {
+    if (!std::isfinite(x)) return kNaN;
+    if (x == 0) return x;  // keeps the sign of a zero, as the C library does
+    double r = 0;
+    switch (reduce(x, r)) {
+        case 0:
+            return sinNear(r);
+        case 1:
+            return cosNear(r);
+        case 2:
+            return -sinNear(r);
+        default:
+            return -cosNear(r);
+    }
+}
+
+double cosExact(double x) {
+    if (!std::isfinite(x)) return kNaN;
+    double r = 0;
+    switch (reduce(x, r)) {
+        case 0:
+            return cosNear(r);
+        case 1:
+            return -sinNear(r);
+        case 2:
+            return -cosNear(r);
+        default:
+            return sinNear(r);
+    }
+}
+
+// atan for x >= 0: halving the angle twice (atan x = 2 atan(x / (1 + sqrt(1 + x²)))) brings
+// any x below 0.42, where the series converges fast.
+double atanPositive(double x) {
+    if (x > 1) return kHalfPi - atanPositive(1 / x);
+    for (int i = 0; i < 2; ++i) x = x / (1 + std::sqrt(1 + x * x));
+    const double x2 = x * x;
+    double power = x, sum = x;
+    for (int n = 1; n <= 22; ++n) {
+        power = -power * x2;
+        sum += power / static_cast<double>(2 * n + 1);
+    }
+    return 4 * sum;
+}
+
+double atan2Exact(double y, double x) {
+    if (std::isnan(x) || std::isnan(y)) return kNaN;
+    if (std::isinf(x) || std::isinf(y)) {
+        const double ax = std::isinf(x) ? (x > 0 ? 1 : -1) : 0;
+        const double ay = std::isinf(y) ? (y > 0 ? 1 : -1) : 0;
+        if (ax != 0 && ay != 0) return atan2Exact(ay, ax);
+        if (ay != 0) return std::copysign(kHalfPi, y);
+        return x > 0 ? std::copysign(0.0, y) : std::copysign(kPi, y);
+    }
+    if (x == 0 && y == 0) return std::signbit(x) ? std::copysign(kPi, y) : std::copysign(0.0, y);
+    if (x == 0) return std::copysign(kHalfPi, y);
+    const double a = atanPositive(std::fabs(y) / std::fabs(x));
+    const double angle = x > 0 ? a : kPi - a;
+    return std::copysign(angle, y);
+}
+
+// ln x for finite x > 0: x = m · 2^e with m in [sqrt(1/2), sqrt(2)), ln m by the series of
+// atanh((m - 1) / (m + 1)).
+double logPositive(double x) {
+    int e = 0;
+    double m = std::frexp(x, &e);  // m in [0.5, 1)
+    if (m < 0.70710678118654752440) {
+        m *= 2;
+        --e;
+    }
+    const double s = (m - 1) / (m + 1);
+    const double s2 = s * s;
+    double power = s, sum = s;
+    for (int n = 1; n <= 14; ++n) {
+        power *= s2;
+        sum += power / static_cast<double>(2 * n + 1);
+    }
+    return 2 * sum + e * kLn2High + e * kLn2Low;
+}
+
+double expExact(double x) {
+    if (std::isnan(x)) return kNaN;
+    if (x > 709.8) return std::numeric_limits<double>::infinity();
+    if (x < -745.2) return 0;
+    const double k = std::nearbyint(x / kLn2);
+    const double r = (x - k * kLn2High) - k * kLn2Low;
+    double term = 1, sum = 1;
+    for (int n = 1; n <= 17; ++n) {
+        term = term * r / static_cast<double>(n);
+        sum += term;
+    }
+    return std::ldexp(sum, static_cast<int>(k));
+}
+
+double powExact(double base, double exponent) {
+    if (exponent == 0) return 1;
+    if (std::isnan(base) || std::isnan(exponent)) return kNaN;
+    const bool whole = std::isfinite(exponent) && std::nearbyint(exponent) == exponent;
+    if (base < 0) {
+        if (!whole) return kNaN;
+        const bool odd = std::fabs(std::fmod(exponent, 2.0)) == 1.0;
+        const double magnitude = powExact(-base, exponent);
+        return odd ? -magnitude : magnitude;
+    }
+    if (base == 0) return exponent > 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    if (base == 1) return 1;
+    if (std::isinf(base)) return exponent > 0 ? base : 0.0;
+    if (std::isinf(exponent))
+        return (base > 1) == (exponent > 0) ? std::numeric_limits<double>::infinity() : 0.0;
+    return expExact(exponent * logPositive(base));
+}
+
+}  // namespace
+
+float sin(float radians) {
+    return static_cast<float>(sinExact(radians));
+}
+
+float cos(float radians) {
+    return static_cast<float>(cosExact(radians));
+}
+
+float asin(float x) {
+    if (!(x >= -1 && x <= 1)) return static_cast<float>(kNaN);
+    const double d = x;
+    return static_cast<float>(atan2Exact(d, std::sqrt((1 - d) * (1 + d))));
+}
+
+float acos(float x) {
+    if (!(x >= -1 && x <= 1)) return static_cast<float>(kNaN);
+    const double d = x;
+    return static_cast<float>(atan2Exact(std::sqrt((1 - d) * (1 + d)), d));
+}
+
+float atan2(float y, float x) {
+    return static_cast<float>(atan2Exact(y, x));
+}
+
+float pow(float base, float exponent) {
+    return static_cast<float>(powExact(base, exponent));
+}
+
+}  // namespace bc::portable
