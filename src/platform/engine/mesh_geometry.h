@@ -40,14 +40,18 @@ public:
 
 private:
     MeshGeometry() = default;
-    void bucketTriangles();
-    bool highestIn(const std::vector<std::uint32_t>& triangles, float x, float z,
+    void bucketTriangles() const;
+    bool highestIn(const std::uint32_t* first, const std::uint32_t* last, float x, float z,
                    float& height) const;
 
-    // The triangles by cells of a grid on x-z over the bounds, so a look-up tries only a few.
-    float cell_ = 1;
-    int columns_ = 0, rows_ = 0;
-    std::vector<std::vector<std::uint32_t>> cells_;  // first index of each triangle
+    // The triangles by cells of a grid on x-z over the bounds, so a look-up tries only a few;
+    // filled in by the first look-up (the game runs on one thread).
+    mutable float cell_ = 1;
+    mutable int columns_ = 0, rows_ = 0;
+    // Cell c holds cellTriangles_[cellStart_[c] .. cellStart_[c + 1]), each a triangle's first
+    // index.
+    mutable std::vector<std::uint32_t> cellStart_;
+    mutable std::vector<std::uint32_t> cellTriangles_;
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Vec3 low_, high_;
