@@ -17,25 +17,30 @@ constexpr double kLn2High = 6.93147180369123816490e-01;
 constexpr double kLn2Low = 1.90821492927058770002e-10;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Taylor series on |r| <= pi/4, far past float precision.
+// Taylor series on |r| <= pi/4 to the 17th power, far past float precision, summed by Horner's
+// rule with the coefficients folded at compile time (exactly rounded on every compiler), so a
+// call costs multiplies and adds only.
+constexpr double kS3 = -1.0 / 6, kS5 = 1.0 / 120, kS7 = -1.0 / 5040, kS9 = 1.0 / 362880,
+                 kS11 = -1.0 / 39916800, kS13 = 1.0 / 6227020800.0, kS15 = -1.0 / 1307674368000.0,
+                 kS17 = 1.0 / 355687428096000.0;
+constexpr double kC2 = -1.0 / 2, kC4 = 1.0 / 24, kC6 = -1.0 / 720, kC8 = 1.0 / 40320,
+                 kC10 = -1.0 / 3628800, kC12 = 1.0 / 479001600, kC14 = -1.0 / 87178291200.0,
+                 kC16 = 1.0 / 20922789888000.0;
+
 double sinNear(double r) {
     const double r2 = r * r;
-    double term = r, sum = r;
-    for (int n = 1; n <= 10; ++n) {
-        term = -term * r2 / static_cast<double>((2 * n) * (2 * n + 1));
-        sum += term;
-    }
-    return sum;
+    const double tail =
+        kS3 +
+        r2 * (kS5 + r2 * (kS7 + r2 * (kS9 + r2 * (kS11 + r2 * (kS13 + r2 * (kS15 + r2 * kS17))))));
+    return r + r * r2 * tail;
 }
 
 double cosNear(double r) {
     const double r2 = r * r;
-    double term = 1, sum = 1;
-    for (int n = 1; n <= 10; ++n) {
-        term = -term * r2 / static_cast<double>((2 * n - 1) * (2 * n));
-        sum += term;
-    }
-    return sum;
+    return 1 + r2 * (kC2 +
+                     r2 * (kC4 +
+                           r2 * (kC6 + r2 * (kC8 + r2 * (kC10 +
+                                                         r2 * (kC12 + r2 * (kC14 + r2 * kC16)))))));
 }
 
 // The quarter turn the angle lies nearest and what is left over.
