@@ -75,4 +75,13 @@ test('a session recorded on the page replays natively to the same events and pre
       Object.entries(taken.stored.entries).map(([key, entry]) => [key, entry.value]));
   assert.deepEqual(replayedPrefs, pagePrefs);
   assert.ok('RewardedAdPlacement' in pagePrefs, 'the revive was paid for with a video');
+
+  // The corner button saves the same session as a file, whole and sealed: the native replay
+  // takes it as it is.
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#saveRecording')]);
+  const saved = path.join(work, 'saved.recording');
+  await download.saveAs(saved);
+  assert.match(download.suggestedFilename(), /^brindlecourt-.*\.recording$/);
+  assert.ok(fs.readFileSync(saved, 'utf8').startsWith(taken.recording.split('\n')[0] + '\n'));
+  execFileSync(native, ['replay', saved, '--data', path.join(work, 'saved-data')], { stdio: 'ignore' });
 });

@@ -1,7 +1,11 @@
 #pragma once
 // The one palette every picture draws from: bright, warm and flat, like the rest of the game.
 
+#include <array>
+#include <iterator>
+
 #include "platform/engine/visual.h"
+#include "scenes/models/palette.h"
 
 namespace bc::pictures::ink {
 
@@ -23,15 +27,10 @@ inline constexpr Colour kSteel{0.55f, 0.58f, 0.64f, 1};
 inline constexpr Colour kSteelDeep{0.32f, 0.34f, 0.40f, 1};
 inline constexpr Colour kShade{0, 0, 0, 0.35f};
 
-inline constexpr Colour kSkins[] = {{0.98f, 0.80f, 0.66f, 1},
-                                    {0.86f, 0.64f, 0.46f, 1},
-                                    {0.64f, 0.44f, 0.30f, 1},
-                                    {0.42f, 0.28f, 0.20f, 1}};
-inline constexpr Colour kHair[] = {{0.20f, 0.14f, 0.10f, 1},
-                                   {0.55f, 0.34f, 0.16f, 1},
-                                   {0.95f, 0.80f, 0.40f, 1},
-                                   {0.10f, 0.10f, 0.12f, 1},
-                                   {0.75f, 0.30f, 0.15f, 1}};
+// The people in the pictures have the world's skin tones and hair, so a portrait looks like the
+// customers in the street.
+inline constexpr const auto& kSkins = scenes::palette::kSkinTones;
+inline constexpr const auto& kHair = scenes::palette::kHair;
 inline constexpr Colour kCloth[] = {
     kRed,      kBlue, kGreen, kPurple, kOrange, {0.20f, 0.70f, 0.75f, 1}, {0.95f, 0.45f, 0.65f, 1},
     kSteelDeep};
@@ -45,10 +44,11 @@ constexpr Colour scaled(Colour c, float by) {
     return {c.r * by, c.g * by, c.b * by, c.a};
 }
 
-template <class T, size_t N>
-constexpr const T& pick(const T (&choices)[N], int variant) {
+// One of `choices` (a plain or a std::array) for any variant, negative ones included.
+template <class Choices>
+constexpr const auto& pick(const Choices& choices, int variant) {
     const size_t n = static_cast<size_t>(variant < 0 ? -(variant + 1) : variant);
-    return choices[n % N];
+    return choices[n % std::size(choices)];
 }
 
 }  // namespace bc::pictures::ink
