@@ -29,7 +29,7 @@ Colour32 colour32(content::ByteColour c) {
 }  // namespace
 
 BuiltLevel buildLevel(Engine& engine, GameObject& root, const content::LevelLayout& layout) {
-    const LevelFrame frame(engine, root.transform(), layout);
+    const LevelFrame frame(engine, root.transform(), layout, root.addComponent<BuildWhenShown>());
     BuiltLevel built;
     built.root = root;
     if (root.visual().label.empty()) root.visual().label = str("level ", layout.index + 1);

@@ -85,12 +85,12 @@ AnimatorController customerController(const std::string& name) {
 }
 
 // A pop-up emoticon over the customer's head that hides itself after two seconds.
-GameObject& emoticon(Engine& engine, Transform& person, const std::string& name, bool happy,
-                     float sideways) {
-    GameObject& face = localPiece(engine, person, name,
+GameObject& emoticon(const LevelFrame& frame, Transform& person, const std::string& name,
+                     bool happy, float sideways) {
+    GameObject& face = localPiece(frame.engine(), person, name,
                                   Visual{Shape::None, Vec3::zero(), {}, happy ? "happy" : "sad"},
                                   {sideways, kBodyHeight / 2 + 0.6f, 0});
-    models::emoticonModel(engine, face.transform(), name, kEmoticonSize, happy);
+    frame.dressAs(face, models::emoticonModel, name, kEmoticonSize, happy);
     face.addComponent<EmojiHandler>();
     face.setActive(false);
     return face;
@@ -105,7 +105,7 @@ GameObject& customer(const LevelFrame& frame, const std::string& name, float at,
     GameObject& person =
         worldPiece(engine, frame.root(), name, Visual{Shape::None, Vec3::zero(), {}, "customer"},
                    stand, frame.facing(stand, frame.onRoute(at, kBodyHeight / 2), at));
-    models::buildPerson(engine, person.transform(), name, look);
+    frame.dressAs(person, models::buildPerson, name, look);
     Animator& animator = person.addComponent<Animator>();
     animator.setController(customerController(name));
     point.nPcaAnimator = animator;
@@ -114,31 +114,29 @@ GameObject& customer(const LevelFrame& frame, const std::string& name, float at,
     point.arrow =
         localPiece(engine, body, name + "Arrow", Visual{Shape::None, Vec3::zero(), {}, "arrow"},
                    {0, kBodyHeight / 2 + 0.6f, 0});
-    models::arrowModel(engine, point.arrow->transform(), name + "Arrow", kArrowLength);
+    frame.dressAs(*point.arrow, models::arrowModel, name + "Arrow", kArrowLength);
     GameObject& particles =
         localPiece(engine, body, name + "Particles",
                    Visual{Shape::None, Vec3::zero(), {}, "celebration"}, {0, 0.4f, 0});
-    models::confettiModel(engine, particles.transform(), name + "Particles", 0.8f);
+    frame.dressAs(particles, models::confettiModel, name + "Particles", 0.8f);
     particles.setActive(false);
     point.checkPointParticles = {Ref<GameObject>(particles)};
-    point.emoji = emoticon(engine, body, name + "Emoji", true, 0.35f);
-    point.Bademoji = emoticon(engine, body, name + "Bademoji", false, -0.35f);
+    point.emoji = emoticon(frame, body, name + "Emoji", true, 0.35f);
+    point.Bademoji = emoticon(frame, body, name + "Bademoji", false, -0.35f);
     return person;
 }
 
 // Parcels at the customer's feet, stacked, hidden until handed over.
-void itemBoxes(Engine& engine, GameObject& person, const std::string& name, int count, bool special,
-               CheckPoints& point) {
+void itemBoxes(const LevelFrame& frame, GameObject& person, const std::string& name, int count,
+               bool special, CheckPoints& point) {
+    Engine& engine = frame.engine();
     for (int i = 0; i < count; ++i) {
         const std::string boxName = str(name, "ItemBox", i + 1);
         GameObject& box = localPiece(
             engine, person.transform(), boxName, Visual{Shape::None, Vec3::zero(), {}, "delivered"},
             {0, -kBodyHeight / 2 + kParcelSize.y * (static_cast<float>(i) + 0.5f), 0.55f});
-        if (special) {
-            models::parcelModel(engine, box.transform(), boxName, kParcelSize);
-        } else {
-            models::pizzaBoxModel(engine, box.transform(), boxName, kParcelSize);
-        }
+        frame.dressAs(box, special ? models::parcelModel : models::pizzaBoxModel, boxName,
+                      kParcelSize);
         box.setActive(false);
         point.itemBoxes.emplace_back(box);
     }
@@ -158,7 +156,7 @@ void buildDeliveries(const LevelFrame& frame) {
         point.parcelType = ParcelType::SimplePizzaBox;
         GameObject& person =
             customer(frame, "Customer" + n, c.place.at, c.place.side, models::personLook(i), point);
-        itemBoxes(frame.engine(), person, "Customer" + n, c.itemBoxes, false, point);
+        itemBoxes(frame, person, "Customer" + n, c.itemBoxes, false, point);
     }
 }
 
@@ -180,7 +178,7 @@ void buildParcelPickUp(const LevelFrame& frame) {
     GameObject& stall =
         worldPoint(engine, frame.root(), "ParcelShopCounter", counter, frame.alongRoute(at));
     stall.visual().label = "parcel shop";
-    models::shopCounterModel(engine, stall.transform(), "ParcelShopCounter");
+    frame.dressAs(stall, models::shopCounterModel, std::string("ParcelShopCounter"));
     // The parcels on display are the zone's only children: loading takes them one by one.
     for (int i = 0; i < shop->parcels; ++i) {
         const float along = (static_cast<float>(i) - (shop->parcels - 1) / 2.0f) * 0.55f;
@@ -190,7 +188,7 @@ void buildParcelPickUp(const LevelFrame& frame) {
                        Visual{Shape::None, Vec3::zero(), {}, "special parcel"},
                        frame.beside(at + along, side + towardRoad * 1.1f, 1.0f + kParcelSize.y / 2),
                        frame.alongRoute(at));
-        models::parcelModel(engine, parcel.transform(), parcelName, kParcelSize);
+        frame.dressAs(parcel, models::parcelModel, parcelName, kParcelSize);
     }
 }
 
@@ -206,7 +204,7 @@ void buildParcelReceivers(const LevelFrame& frame) {
         point.noOfItemBox = r.itemBoxes;
         GameObject& person = customer(frame, "Receiver" + n, r.place.at, r.place.side,
                                       models::personLook(i + 3), point);
-        itemBoxes(frame.engine(), person, "Receiver" + n, r.itemBoxes, true, point);
+        itemBoxes(frame, person, "Receiver" + n, r.itemBoxes, true, point);
     }
 }
 

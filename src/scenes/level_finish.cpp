@@ -14,11 +14,11 @@ Ref<GameObject> buildFinish(const LevelFrame& frame) {
 
     GameObject& arch = worldPoint(engine, frame.root(), "FinishArch", frame.onRoute(at), along);
     const float span = kRoadWidth + 2 * models::kArchPostWidth;
-    models::finishArchModel(engine, arch.transform(), "Finish", span);
+    frame.dressAs(arch, models::finishArchModel, std::string("Finish"), span);
     GameObject& effect = localPiece(engine, arch.transform(), "winEffect",
                                     Visual{Shape::None, Vec3::zero(), {}, "finish sparkle"},
                                     {0, models::kArchHeight + 0.6f, 0});
-    models::finishSparkleModel(engine, effect.transform(), "winEffect", span);
+    frame.dressAs(effect, models::finishSparkleModel, std::string("winEffect"), span);
     return Ref<GameObject>(effect);
 }
 

@@ -4,10 +4,18 @@
 // sideways offset from it; the frame turns those into world placements the same way the
 // rider's path follower measures the route, so "a zone at 120" is where the rider is after
 // riding 120 units.
+//
+// A level's looks (its road, its town, the models of its people and movers) are built the
+// first time the level is shown (`dress`), so a menu holding every level builds only the
+// looks of the one it shows.
+
+#include <functional>
+#include <memory>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/math.h"
 #include "platform/paths/spline_tables.h"
+#include "platform/world/build_when_shown.h"
 #include "scenes/content/level_layout.h"
 #include "scenes/content/path_geometry.h"
 
@@ -15,16 +23,34 @@ namespace bc::scenes {
 
 class LevelFrame {
 public:
-    LevelFrame(Engine& engine, Transform& root, const content::LevelLayout& layout)
+    LevelFrame(Engine& engine, Transform& root, const content::LevelLayout& layout,
+               BuildWhenShown& dressing)
         : engine_(engine),
           root_(root),
           layout_(layout),
+          dressing_(dressing),
           route_(layout.route, false, engine.service<SplineTables>()) {}
 
     Engine& engine() const { return engine_; }
     Transform& root() const { return root_; }
     const content::LevelLayout& layout() const { return layout_; }
     const content::PathGeometry& route() const { return route_; }
+
+    // Builds `build` below `host` when the level is first shown. What it builds carries no
+    // gameplay: nothing built before it may hold on to it.
+    void dress(GameObject& host, BuildWhenShown::Builder build) const {
+        dressing_.add(host, std::move(build));
+    }
+    // The same for looks placed by the route: `build` gets a frame of its own (on a copy of
+    // the layout) when it runs.
+    // `model(engine, host, args...)` when the level is first shown (every model builder of
+    // the world's models takes that form).
+    template <class Model, class... Args>
+    void dressAs(GameObject& host, Model model, Args... args) const {
+        dress(host, [model, args...](Engine& engine, Transform& at) { model(engine, at, args...); });
+    }
+    using FrameBuilder = std::function<void(const LevelFrame& frame, Transform& host)>;
+    void dressInFrame(GameObject& host, FrameBuilder build) const;
 
     // The world point `side` to the rider's right of the route at `at`, raised by `height`.
     Vec3 beside(float at, float side, float height = 0) const {
@@ -40,8 +66,19 @@ private:
     Engine& engine_;
     Transform& root_;
     const content::LevelLayout& layout_;
+    BuildWhenShown& dressing_;
     content::PathGeometry route_;
 };
+
+inline void LevelFrame::dressInFrame(GameObject& host, FrameBuilder build) const {
+    auto layout = std::make_shared<const content::LevelLayout>(layout_);
+    dress(host, [layout, root = Ref<GameObject>(root_.gameObject()),
+                 dressing = Ref<BuildWhenShown>(dressing_),
+                 build = std::move(build)](Engine& engine, Transform& at) {
+        if (!root || !dressing) return;
+        build(LevelFrame(engine, root->transform(), *layout, *dressing), at);
+    });
+}
 
 inline Quat LevelFrame::facing(Vec3 from, Vec3 to, float at) const {
     Vec3 flat = to - from;

@@ -36,7 +36,7 @@ void buildCashPickups(const LevelFrame& frame) {
         GameObject& cash = localPiece(frame.engine(), zone.object.transform(), name + "Cash",
                                       Visual{Shape::None, Vec3::zero(), {}, "cash"},
                                       {0, kBundleSize.y / 2 - kZoneHeight / 2, 0});
-        models::cashBundleModel(frame.engine(), cash.transform(), name + "Cash", kBundleSize);
+        frame.dressAs(cash, models::cashBundleModel, name + "Cash", kBundleSize);
     }
 }
 
@@ -59,8 +59,8 @@ void buildBalloons(const LevelFrame& frame) {
                                          {0, b.height - top / 2, 0});
         // The string never reaches below the road.
         const float string = std::min(kBalloonString, std::max(0.0f, b.height - kBalloonSize / 2));
-        models::balloonModel(frame.engine(), balloon.transform(), name + "Balloon", kBalloonSize,
-                             string, colour);
+        frame.dressAs(balloon, models::balloonModel, name + "Balloon", kBalloonSize, string,
+                      colour);
     }
 }
 

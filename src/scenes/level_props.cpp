@@ -37,7 +37,7 @@ void buildHurdles(const LevelFrame& frame) {
         const std::string n = std::to_string(i + 1);
         GameObject& hurdle = prop(frame, "Hurdle" + n, h.place.at, h.place.side, kHurdleSize,
                                   h.label.empty() ? "hurdle" : h.label);
-        models::barrierModel(frame.engine(), hurdle.transform(), "Hurdle" + n, kHurdleSize);
+        frame.dressAs(hurdle, models::barrierModel, "Hurdle" + n, kHurdleSize);
         Zone zone = routeZone(frame, "HurdleEnabler" + n, "Untagged", h.enablerAt + kSwitchZoneLead,
                               level_colours::kSwitchZone);
         zone.object.addComponent<HurdleEnabler>().gameObjectToEnable = hurdle;
@@ -51,7 +51,7 @@ void buildPatches(const LevelFrame& frame) {
         const std::string n = std::to_string(i + 1);
         GameObject& patch = prop(frame, "EnvPatch" + n, p.place.at, p.place.side, kPatchSize,
                                  p.label.empty() ? "scenery" : p.label);
-        models::flowerBedModel(frame.engine(), patch.transform(), "EnvPatch" + n, kPatchSize);
+        frame.dressAs(patch, models::flowerBedModel, "EnvPatch" + n, kPatchSize);
         Zone zone =
             routeZone(frame, "EnvPatchZone" + n, "Action", p.place.at, level_colours::kSwitchZone);
         EnvPatchHandler& handler = zone.object.addComponent<EnvPatchHandler>();

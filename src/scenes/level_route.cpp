@@ -62,10 +62,12 @@ RouteObjects buildRoute(const LevelFrame& frame) {
                                frame.alongRoute(0));
 
     GameObject& road = worldPoint(engine, frame.root(), "Road", Vec3::zero());
-    std::vector<models::RibbonSection> sections = models::roadRibbon(frame.route(), kRoadWidth / 2);
-    for (size_t i = 0; i < sections.size(); ++i) {
-        roadSection(engine, road.transform(), static_cast<int>(i), std::move(sections[i]));
-    }
+    frame.dress(road, [route = frame.route()](Engine& e, Transform& at) {
+        std::vector<models::RibbonSection> sections = models::roadRibbon(route, kRoadWidth / 2);
+        for (size_t i = 0; i < sections.size(); ++i) {
+            roadSection(e, at, static_cast<int>(i), std::move(sections[i]));
+        }
+    });
     return objects;
 }
 

@@ -166,11 +166,14 @@ Ref<MeshRenderer> buildGround(Engine& engine, const std::vector<content::LevelLa
     return Ref<MeshRenderer>(renderer);
 }
 
-void buildScenery(const LevelFrame& frame) {
+namespace {
+
+// Houses and trees both sides of the road where there is room, lamp posts along it, and the
+// moving props beyond.
+void placeScenery(const LevelFrame& frame, Transform& town) {
     const Clearances clearances = clearancesOf(frame);
     const content::PathGeometry& route = frame.route();
     Engine& engine = frame.engine();
-    GameObject& town = worldPoint(engine, frame.root(), "Scenery", Vec3::zero());
     int placed = 0;
     int houses = 0;
     for (float at = kSceneryStep / 2; at < route.length(); at += kSceneryStep) {
@@ -183,7 +186,7 @@ void buildScenery(const LevelFrame& frame) {
             const std::string name = str(house ? "House" : "Tree", placed + 1);
             const Quat facing = frame.facing(spot, frame.onRoute(at), at);
             GameObject& piece = worldPiece(
-                engine, town.transform(), name,
+                engine, town, name,
                 Visual{Shape::None, Vec3::zero(), {}, house ? "house" : "tree"}, spot, facing);
             const auto variety = static_cast<size_t>(placed);
             if (house) {
@@ -200,8 +203,15 @@ void buildScenery(const LevelFrame& frame) {
             ++placed;
         }
     }
-    lampPosts(frame, town.transform(), clearances);
-    movingProps(frame, town.transform(), clearances);
+    lampPosts(frame, town, clearances);
+    movingProps(frame, town, clearances);
+}
+
+}  // namespace
+
+void buildScenery(const LevelFrame& frame) {
+    GameObject& town = worldPoint(frame.engine(), frame.root(), "Scenery", Vec3::zero());
+    frame.dressInFrame(town, placeScenery);
 }
 
 }  // namespace bc::scenes

@@ -78,23 +78,22 @@ void dressPedestrian(Engine& engine, GameObject& model, const std::string& n) {
 }
 
 // The model under the moving object, filling the mover's footprint.
-void moverModel(Engine& engine, GameObject& model, const content::TrafficMover& mover,
-                const std::string& name, Vec3 size, size_t index) {
-    switch (mover.type) {
+void moverModel(Engine& engine, Transform& model, content::TrafficType type,
+                const std::string& label, const std::string& name, Vec3 size, size_t index) {
+    switch (type) {
         case content::TrafficType::Car:
-            models::carModel(engine, model.transform(), name, size,
-                             models::carPaint(mover.label, index));
+            models::carModel(engine, model, name, size, models::carPaint(label, index));
             return;
         case content::TrafficType::Human:
-            models::buildPerson(engine, model.transform(), name, models::personLook(index + 2));
+            models::buildPerson(engine, model, name, models::personLook(index + 2));
             return;
         case content::TrafficType::Animal:
-            models::animalModel(engine, model.transform(), name, size, index);
+            models::animalModel(engine, model, name, size, index);
             return;
         case content::TrafficType::Train:
             break;
     }
-    models::carModel(engine, model.transform(), name, size, palette::kTrain);
+    models::carModel(engine, model, name, size, palette::kTrain);
 }
 
 TrafficType gameType(content::TrafficType type) {
@@ -128,7 +127,8 @@ void buildMover(const LevelFrame& frame, const content::TrafficMover& mover, siz
     GameObject& model =
         localPiece(engine, traffic.transform(), modelName,
                    Visual{Shape::None, Vec3::zero(), {}, label}, {0, look.height / 2, 0});
-    moverModel(engine, model, mover, modelName, {body.width, look.height, body.length}, index);
+    frame.dressAs(model, moverModel, mover.type, mover.label, modelName,
+                  Vec3{body.width, look.height, body.length}, index);
     const bool person = mover.type == content::TrafficType::Human;
     if (mover.type != content::TrafficType::Car) {
         model.addComponent<Animator>().setController(walkerController(person ? modelName : ""));
@@ -143,7 +143,7 @@ void buildMover(const LevelFrame& frame, const content::TrafficMover& mover, siz
     follower.setPath(Ref<SplinePath>(path));
 
     traffic.addComponent<TrafficBehaviourController>().trafficType = gameType(mover.type);
-    addHazardWarning(frame, traffic, content::PathGeometry(mover.path, mover.closed), body,
+    addHazardWarning(frame, traffic, content::PathGeometry(mover.path, mover.closed, engine.service<SplineTables>()), body,
                      {0, look.height + 0.6f, 0});
 
     if (mover.enablerAt) {

@@ -57,7 +57,7 @@ void buildTrain(const LevelFrame& frame, const content::Train& train, size_t ind
         localPiece(engine, track.transform(), "TrainRails" + n,
                    Visual{Shape::Box, {2.4f, 0.05f, length}, level_colours::kTrack, "rails"},
                    {0, 0.025f, length / 2});
-    models::railsModel(engine, rails.transform(), "TrainRails" + n, length, 0.05f);
+    frame.dressAs(rails, models::railsModel, "TrainRails" + n, length, 0.05f);
 
     GameObject& carriage = localPiece(engine, track.transform(), "Train" + n,
                                       Visual{Shape::None, Vec3::zero(), {}, "train"});
@@ -69,7 +69,7 @@ void buildTrain(const LevelFrame& frame, const content::Train& train, size_t ind
     rigidbody.isKinematic = false;
     rigidbody.useGravity = false;
     carriage.addComponent<TrafficBehaviourController>().trafficType = TrafficType::Train;
-    addHazardWarning(frame, carriage, content::PathGeometry(train.track), body,
+    addHazardWarning(frame, carriage, content::PathGeometry(train.track, false, engine.service<SplineTables>()), body,
                      {0, kTrainHeight + 0.6f, body.length / 2 - content::kTrainCarLength / 2});
     Animator& animator = carriage.addComponent<Animator>();
     animator.setController(trainController(length, train.speed));
@@ -83,9 +83,9 @@ void buildTrain(const LevelFrame& frame, const content::Train& train, size_t ind
             engine, carriage.transform(), carName,
             Visual{Shape::None, Vec3::zero(), {}, locomotive ? "locomotive" : "train car"},
             {0, kTrainHeight / 2, middle});
-        models::carriageModel(engine, wagon.transform(), carName,
-                              {body.width, kTrainHeight, content::kTrainCarLength - kCarGap},
-                              locomotive);
+        frame.dressAs(wagon, models::carriageModel, carName,
+                      Vec3{body.width, kTrainHeight, content::kTrainCarLength - kCarGap},
+                      locomotive);
     }
 
     GameObject& watcher = localPiece(engine, track.transform(), "TrainCamera" + n,

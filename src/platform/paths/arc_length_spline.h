@@ -69,6 +69,9 @@ public:
 
     // Everything build() works out; read-only once built.
     struct Table;
+    // Curves built from the very same points may share one (see SplineTables): the same table
+    // means the same curve, bit for bit.
+    const std::shared_ptr<const Table>& table() const { return table_; }
 
 private:
     // One span between two control points, as a cubic a + b·u + c·u² + d·u³, u in [0, 1].

@@ -23,6 +23,8 @@ public:
                           SplineTables* shared = nullptr);
 
     bool usable() const { return curve_.usable(); }
+    // The curve's measured table: the same table, the same path (see ArcLengthSpline::table).
+    const std::shared_ptr<const ArcLengthSpline::Table>& table() const { return curve_.table(); }
     float length() const { return curve_.length(); }
     bool closed() const { return curve_.closed(); }
 
