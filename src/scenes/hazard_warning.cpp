@@ -6,7 +6,7 @@
 #include "scenes/content/route_approaches.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
-#include "scenes/route_approach_memo.h"
+#include "scenes/curve_memo.h"
 
 namespace bc::scenes {
 
@@ -30,10 +30,11 @@ std::string signName(const std::string& mover, const std::string& part) {
 void addHazardWarning(const LevelFrame& frame, GameObject& mover, const content::PathGeometry& path,
                       const content::Footprint& body, Vec3 signAt) {
     const float reach = content::kRiderFootprint.width / 2 + body.width / 2;
+    auto search = [&] { return content::routeApproaches(frame.route(), path, reach); };
     RouteApproachMemo* memo = frame.engine().service<RouteApproachMemo>();
     std::vector<Vec3> meetings;
-    for (const content::RouteApproach& a : memo ? memo->approaches(frame.route(), path, reach)
-                                                : content::routeApproaches(frame.route(), path, reach))
+    for (const content::RouteApproach& a :
+         memo ? memo->find(frame.route().table(), path.table(), reach, search) : search())
         meetings.push_back(frame.onRoute(a.routeAt));
     if (meetings.empty()) return;
 

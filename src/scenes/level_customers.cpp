@@ -105,10 +105,14 @@ GameObject& customer(const LevelFrame& frame, const std::string& name, float at,
     GameObject& person =
         worldPiece(engine, frame.root(), name, Visual{Shape::None, Vec3::zero(), {}, "customer"},
                    stand, frame.facing(stand, frame.onRoute(at, kBodyHeight / 2), at));
-    frame.dressAs(person, models::buildPerson, name, look);
     Animator& animator = person.addComponent<Animator>();
-    animator.setController(customerController(name));
     point.nPcaAnimator = animator;
+    // The moves come with the body they move, before the animator first runs.
+    frame.dress(person, [name, look](Engine& engine, Transform& at) {
+        models::buildPerson(engine, at, name, look);
+        if (auto* moves = at.gameObject().getComponent<Animator>())
+            moves->setController(customerController(name));
+    });
 
     Transform& body = person.transform();
     point.arrow =

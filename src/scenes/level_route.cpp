@@ -6,6 +6,7 @@
 
 #include "platform/paths/spline_path.h"
 #include "run/path_controller.h"
+#include "scenes/curve_memo.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
 #include "scenes/models/palette.h"
@@ -63,7 +64,10 @@ RouteObjects buildRoute(const LevelFrame& frame) {
 
     GameObject& road = worldPoint(engine, frame.root(), "Road", Vec3::zero());
     frame.dress(road, [route = frame.route()](Engine& e, Transform& at) {
-        std::vector<models::RibbonSection> sections = models::roadRibbon(route, kRoadWidth / 2);
+        auto lay = [&] { return models::roadRibbon(route, kRoadWidth / 2); };
+        RoadRibbonMemo* memo = e.service<RoadRibbonMemo>();
+        std::vector<models::RibbonSection> sections =
+            memo ? memo->find(route.table(), nullptr, kRoadWidth / 2, lay) : lay();
         for (size_t i = 0; i < sections.size(); ++i) {
             roadSection(e, at, static_cast<int>(i), std::move(sections[i]));
         }

@@ -127,12 +127,16 @@ void buildMover(const LevelFrame& frame, const content::TrafficMover& mover, siz
     GameObject& model =
         localPiece(engine, traffic.transform(), modelName,
                    Visual{Shape::None, Vec3::zero(), {}, label}, {0, look.height / 2, 0});
-    frame.dressAs(model, moverModel, mover.type, mover.label, modelName,
-                  Vec3{body.width, look.height, body.length}, index);
     const bool person = mover.type == content::TrafficType::Human;
-    if (mover.type != content::TrafficType::Car) {
-        model.addComponent<Animator>().setController(walkerController(person ? modelName : ""));
-    }
+    if (mover.type != content::TrafficType::Car) model.addComponent<Animator>();
+    // The walk comes with the body it moves, before the animator first runs.
+    frame.dress(model, [type = mover.type, label = mover.label, modelName, person,
+                        size = Vec3{body.width, look.height, body.length},
+                        index](Engine& engine, Transform& at) {
+        moverModel(engine, at, type, label, modelName, size, index);
+        if (auto* walk = at.gameObject().getComponent<Animator>())
+            walk->setController(walkerController(person ? modelName : ""));
+    });
     if (person) dressPedestrian(engine, model, n);
 
     SplineFollower& follower = traffic.addComponent<SplineFollower>();

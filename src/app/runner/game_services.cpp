@@ -5,7 +5,7 @@
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
 #include "platform/paths/spline_tables.h"
-#include "scenes/route_approach_memo.h"
+#include "scenes/curve_memo.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/ad_stage.h"
@@ -39,6 +39,7 @@ GameServices addGameServices(Engine& engine, std::unique_ptr<PreferenceBackend> 
     engine.addService<PhysicsWorld>(log);
     engine.addService<SplineTables>();
     engine.addService<scenes::RouteApproachMemo>();
+    engine.addService<scenes::RoadRibbonMemo>();
     addMixer(engine);
     engine.addService<RecordingHaptics>(engine);
     engine.addService<CameraRegistry>();
