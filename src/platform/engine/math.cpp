@@ -4,17 +4,24 @@
 
 namespace bc {
 
+namespace {
+
+// A turn about a unit axis (a unit axis normalizes to itself, bit for bit).
+Quat turnAbout(float degrees, Vec3 unit) {
+    const portable::SinCos half = portable::sinCos(degrees * kDegToRad * 0.5f);
+    return {unit.x * half.sin, unit.y * half.sin, unit.z * half.sin, half.cos};
+}
+
+}  // namespace
+
 Quat Quat::angleAxis(float degrees, Vec3 axis) {
-    Vec3 n = axis.normalized();
-    float h = degrees * kDegToRad * 0.5f;
-    float s = portable::sin(h);
-    return {n.x * s, n.y * s, n.z * s, portable::cos(h)};
+    return turnAbout(degrees, axis.normalized());
 }
 
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
     // Z first, then X, then Y: q = qy * qx * qz.
-    return angleAxis(yDeg, Vec3::up()) * angleAxis(xDeg, Vec3::right()) *
-           angleAxis(zDeg, Vec3::forward());
+    return turnAbout(yDeg, Vec3::up()) * turnAbout(xDeg, Vec3::right()) *
+           turnAbout(zDeg, Vec3::forward());
 }
 
 static float wrapDegrees(float d) {

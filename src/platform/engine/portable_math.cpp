@@ -47,6 +47,9 @@ double cosNear(double r) {
 int reduce(double x, double& rest) {
     const double k = std::nearbyint(x / kHalfPi);
     rest = (x - k * kHalfPiHigh) - k * kHalfPiLow;
+    // k is a whole number: below 2^62 its last two bits are its place in the turn (two's
+    // complement gives 3 for -1, as the remainder of a floored division would).
+    if (std::fabs(k) < 0x1p62) return static_cast<int>(static_cast<long long>(k) & 3);
     const double quarter = std::fmod(k, 4.0);
     return static_cast<int>(quarter < 0 ? quarter + 4 : quarter);
 }
@@ -80,6 +83,32 @@ double cosExact(double x) {
         default:
             return sinNear(r);
     }
+}
+
+// Both from one reduction: the same values as sinExact and cosExact.
+void sinCosExact(double x, double& s, double& c) {
+    if (!std::isfinite(x)) {
+        s = c = kNaN;
+        return;
+    }
+    double r = 0;
+    const int quarter = reduce(x, r);
+    const double sr = sinNear(r), cr = cosNear(r);
+    switch (quarter) {
+        case 0:
+            s = sr, c = cr;
+            break;
+        case 1:
+            s = cr, c = -sr;
+            break;
+        case 2:
+            s = -sr, c = -cr;
+            break;
+        default:
+            s = -cr, c = sr;
+            break;
+    }
+    if (x == 0) s = x;  // keeps the sign of a zero
 }
 
 // atan for x >= 0: halving the angle twice (atan x = 2 atan(x / (1 + sqrt(1 + x²)))) brings
@@ -171,6 +200,12 @@ float sin(float radians) {
 
 float cos(float radians) {
     return static_cast<float>(cosExact(radians));
+}
+
+SinCos sinCos(float radians) {
+    double s = 0, c = 0;
+    sinCosExact(radians, s, c);
+    return {static_cast<float>(s), static_cast<float>(c)};
 }
 
 float asin(float x) {

@@ -10,6 +10,11 @@ namespace bc::portable {
 
 float sin(float radians);
 float cos(float radians);
+// {sin, cos} of one angle, bit for bit as the two calls give them, for one reduction.
+struct SinCos {
+    float sin, cos;
+};
+SinCos sinCos(float radians);
 float asin(float x);  // NaN outside [-1, 1]
 float acos(float x);
 float atan2(float y, float x);

@@ -36,6 +36,7 @@ void Transform::setPosition(Vec3 world) {
 void Transform::setRotation(Quat world) {
     world = world.normalized();
     localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world;
+    eulerHeld_ = false;
     markWorldDirty();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of an object in its parent's space, and the hierarchy of objects.
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,18 @@ public:
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q) {
         localRotation_ = q.normalized();
+        eulerHeld_ = false;
         markWorldDirty();
     }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 deg) {
-        localRotation_ = Quat::euler(deg);
+        // An animation holding a pose sets the same angles frame after frame: the rotation
+        // they gave last time is still the rotation, so the trigonometry is skipped.
+        if (!eulerHeld_ || !sameBits(deg, heldEuler_)) {
+            localRotation_ = Quat::euler(deg);
+            heldEuler_ = deg;
+            eulerHeld_ = true;
+        }
         markWorldDirty();
     }
     Vec3 localScale() const { return localScale_; }
@@ -106,12 +114,19 @@ private:
         if (worldDirty_) recomputeWorld();
     }
     void recomputeWorld() const;
+    static bool sameBits(Vec3 a, Vec3 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
+    Vec3 heldEuler_;          // the angles localRotation_ was last set from, while eulerHeld_
+    bool eulerHeld_ = false;  // no other way of setting the rotation since
     Vec3 localScale_ = Vec3::one();
     mutable Vec3 worldPosition_;
     mutable Quat worldRotation_;

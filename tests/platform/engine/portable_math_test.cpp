@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace bc {
 namespace {
@@ -94,6 +95,26 @@ TEST(PortableMath, SpecialValuesFollowTheCLibrary) {
     EXPECT_EQ(portable::pow(2.0f, 10.0f), 1024.0f);
     EXPECT_EQ(portable::pow(2.0f, -200.0f), 0.0f);
     EXPECT_EQ(portable::pow(2.0f, 200.0f), inf);
+}
+
+// One reduction for both must give what the two calls give, over the whole turn, far out
+// (where the quarter no longer fits an integer) and at the special values.
+TEST(PortableMath, SineAndCosineTogetherAreTheTwoCalls) {
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> angles{0.0f, -0.0f, inf, -inf, std::numeric_limits<float>::quiet_NaN(),
+                              1e20f, -1e20f, 3e38f, -3e38f, 1e-30f, -1e-30f};
+    for (int i = -5000; i <= 5000; ++i) angles.push_back(static_cast<float>(i) * 0.0137f);
+    for (int e = 0; e < 128; e += 3) angles.push_back(-std::ldexp(1.3f, e));
+    auto bits = [](float f) {
+        uint32_t b = 0;
+        std::memcpy(&b, &f, sizeof b);
+        return b;
+    };
+    for (float x : angles) {
+        const portable::SinCos both = portable::sinCos(x);
+        EXPECT_EQ(bits(both.sin), bits(portable::sin(x))) << "sin " << x;
+        EXPECT_EQ(bits(both.cos), bits(portable::cos(x))) << "cos " << x;
+    }
 }
 
 // The bits of many results folded into one number, as the g++ build computes them: a clang++

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/engine_fixture.h"
 
 namespace bc::test {
@@ -45,6 +47,37 @@ TEST_F(TransformTest, DetachKeepsTheWorldPlacement) {
 
     child.setParent(&parent, false);  // keep local values instead
     expectNear(child.localPosition(), world);
+}
+
+// Setting the same angles again skips the trigonometry only while nothing else has turned the
+// object: after any other kind of turn, the angles must turn it back.
+TEST_F(TransformTest, AnglesSetAgainAfterAnotherTurnTurnItBack) {
+    Transform& parent = engine.createObject("parent").transform();
+    parent.setEulerAngles({0, 30, 0});
+    Transform& t = engine.createObject("turned", &parent).transform();
+    const Vec3 pose{10, 20, 30};
+    const struct {
+        const char* how;
+        std::function<void()> turn;
+    } others[] = {
+        {"setLocalRotation", [&] { t.setLocalRotation(Quat::euler(0, 90, 0)); }},
+        {"setRotation", [&] { t.setRotation(Quat::euler(45, 0, 0)); }},
+        {"setEulerAngles", [&] { t.setEulerAngles({0, 0, 60}); }},
+        {"rotate", [&] { t.rotate({0, 15, 0}); }},
+        {"other angles", [&] { t.setLocalEulerAngles({1, 2, 3}); }},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.how);
+        t.setLocalEulerAngles(pose);
+        other.turn();
+        t.setLocalEulerAngles(pose);
+        const Quat expected = Quat::euler(pose);
+        EXPECT_EQ(t.localRotation().x, expected.x);
+        EXPECT_EQ(t.localRotation().y, expected.y);
+        EXPECT_EQ(t.localRotation().z, expected.z);
+        EXPECT_EQ(t.localRotation().w, expected.w);
+        expectNear(t.rotation() * Vec3::forward(), parent.rotation() * expected * Vec3::forward());
+    }
 }
 
 TEST(Rotation, EulerRoundTrips) {
