@@ -8,7 +8,11 @@ namespace {
 
 // A turn about a unit axis (a unit axis normalizes to itself, bit for bit).
 Quat turnAbout(float degrees, Vec3 unit) {
-    const portable::SinCos half = portable::sinCos(degrees * kDegToRad * 0.5f);
+    const float h = degrees * kDegToRad * 0.5f;
+    // Most turns in a pose are about one axis: the other two come as zero, whose sine is the
+    // zero itself (sign kept) and whose cosine is 1, so no series is summed for them.
+    if (h == 0) return {unit.x * h, unit.y * h, unit.z * h, 1};
+    const portable::SinCos half = portable::sinCos(h);
     return {unit.x * half.sin, unit.y * half.sin, unit.z * half.sin, half.cos};
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 #include "platform/engine/engine_fixture.h"
+#include "platform/engine/portable_math.h"
 
 namespace bc::test {
 namespace {
@@ -77,6 +80,28 @@ TEST_F(TransformTest, AnglesSetAgainAfterAnotherTurnTurnItBack) {
         EXPECT_EQ(t.localRotation().z, expected.z);
         EXPECT_EQ(t.localRotation().w, expected.w);
         expectNear(t.rotation() * Vec3::forward(), parent.rotation() * expected * Vec3::forward());
+    }
+}
+
+// Euler angles are three turns, each the quaternion of its half angle (the sine and cosine
+// summed in full, zeros included), bit for bit.
+TEST(Rotation, EulerTurnsAreTheQuaternionsOfTheirHalfAngles) {
+    auto turn = [](float degrees, Vec3 axis) {
+        const float h = degrees * kDegToRad * 0.5f;
+        const float s = portable::sin(h);
+        return Quat{axis.x * s, axis.y * s, axis.z * s, portable::cos(h)};
+    };
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    const Vec3 cases[] = {{0, 0, 0},    {-0.0f, 0, -0.0f}, {0, 0, 150},   {0, -0.0f, 115},
+                          {-45.5f, 0, 0}, {10, 20, 30},    {1e-30f, 0, 0}, {0, 720, -0.0f}};
+    for (Vec3 e : cases) {
+        const Quat expected = turn(e.y, Vec3::up()) * turn(e.x, Vec3::right()) *
+                              turn(e.z, Vec3::forward());
+        const Quat got = Quat::euler(e);
+        EXPECT_EQ(bits(got.x), bits(expected.x)) << e.x << "," << e.y << "," << e.z;
+        EXPECT_EQ(bits(got.y), bits(expected.y)) << e.x << "," << e.y << "," << e.z;
+        EXPECT_EQ(bits(got.z), bits(expected.z)) << e.x << "," << e.y << "," << e.z;
+        EXPECT_EQ(bits(got.w), bits(expected.w)) << e.x << "," << e.y << "," << e.z;
     }
 }
 
