@@ -393,9 +393,17 @@ void Animator::pose(const AnimationClip& clip) {
     if (clip.localEulerAngles) placement.setLocalEulerAngles(clip.localEulerAngles->evaluate(t));
     if (clip.localScale) placement.setLocalScale(clip.localScale->evaluate(t));
     for (const auto& value : clip.values) setAnimatedValue(value.name, value.curve.evaluate(t));
-    for (const auto& motion : clip.parts) {
-        Transform* moved = part(motion.part);
+    if (posed_.clip != &clip || posed_.graph != graph_) {
+        posed_.graph = graph_;
+        posed_.clip = &clip;
+        posed_.parts.assign(clip.parts.size(), {});
+    }
+    for (size_t i = 0; i < clip.parts.size(); ++i) {
+        const PartMotion& motion = clip.parts[i];
+        Ref<GameObject>& known = posed_.parts[i];
+        Transform* moved = known ? &known->transform() : part(motion.part);
         if (!moved) continue;
+        if (!known) known = Ref<GameObject>(moved->gameObject());
         if (motion.localPosition) moved->setLocalPosition(motion.localPosition->evaluate(t));
         if (motion.localEulerAngles) {
             moved->setLocalEulerAngles(motion.localEulerAngles->evaluate(t));

@@ -153,6 +153,13 @@ private:
     uint64_t generation_ = 0;  // bumps on every state entry, so events notice being overtaken
 
     std::vector<std::pair<std::string, Ref<GameObject>>> parts_;
+    // The parts of the clip posed last, motion by motion, so a pose needs no look-up by name
+    // while they live. The graph is held so that no other clip can take the clip's address.
+    struct PosedParts {
+        std::shared_ptr<const AnimatorGraph> graph;
+        const AnimationClip* clip = nullptr;
+        std::vector<Ref<GameObject>> parts;
+    } posed_;
     std::vector<std::pair<std::string, float>> animatedValues_;
     std::vector<Handler> handlers_;
     int dispatching_ = 0;

@@ -228,24 +228,18 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     object.transform_.root().owner_.persistent_ = true;
 }
 
-template <class Entry>
-void Engine::rekeyName(Entry it, GameObject& head) {
-    auto node = byName_.extract(it);
-    node.key() = head.name_;
-    node.mapped() = &head;
-    byName_.insert(std::move(node));
-}
-
 void Engine::indexName(GameObject& object) {
     if (object.named_) return;
     object.named_ = true;
     object.nextNamed_ = nullptr;
-    auto [it, first] = byName_.try_emplace(std::string_view(object.name_), &object);
-    if (first) {
+    object.nameHash_ = NameIndex::hashOf(object.name_);
+    GameObject*& first = byName_.place(object.name_, object.nameHash_);
+    if (!first) {
+        first = &object;
         object.prevNamed_ = &object;
         return;
     }
-    GameObject* head = it->second;
+    GameObject* head = first;
     GameObject* last = head->prevNamed_;
     if (last->created_ < object.created_) {  // the usual case: the newest object of its name
         last->nextNamed_ = &object;
@@ -257,7 +251,7 @@ void Engine::indexName(GameObject& object) {
         object.nextNamed_ = head;
         object.prevNamed_ = last;
         head->prevNamed_ = &object;
-        rekeyName(it, object);
+        first = &object;
         return;
     }
     GameObject* before = head;
@@ -273,16 +267,15 @@ void Engine::indexName(GameObject& object) {
 void Engine::unindexName(GameObject& object) {
     if (!object.named_) return;
     object.named_ = false;
-    auto it = byName_.find(std::string_view(object.name_));
-    if (it == byName_.end()) return;
-    GameObject* head = it->second;
+    GameObject* head = byName_.first(object.name_, object.nameHash_);
+    if (!head) return;
     GameObject* next = object.nextNamed_;
     if (&object == head) {
         if (!next) {
-            byName_.erase(it);
+            byName_.erase(object.name_, object.nameHash_);
         } else {
             next->prevNamed_ = object.prevNamed_;
-            rekeyName(it, *next);
+            byName_.place(object.name_, object.nameHash_) = next;
         }
     } else {
         object.prevNamed_->nextNamed_ = next;
@@ -300,9 +293,7 @@ void Engine::rename(GameObject& object, std::string name) {
 }
 
 GameObject* Engine::find(std::string_view name) const {
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return nullptr;
-    for (GameObject* o = it->second; o; o = o->nextNamed_) {
+    for (GameObject* o = byName_.first(name, NameIndex::hashOf(name)); o; o = o->nextNamed_) {
         if (liveForFind(*o, false)) return o;
     }
     return nullptr;

@@ -29,6 +29,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/invoke_scheduler.h"
 #include "platform/engine/log.h"
+#include "platform/engine/name_index.h"
 #include "platform/engine/phase_list.h"
 #include "platform/engine/random.h"
 #include "platform/engine/routine_runner.h"
@@ -181,9 +182,6 @@ private:
     // objects of one name instead of every object.
     void indexName(GameObject& object);
     void unindexName(GameObject& object);
-    // Points the entry of `it` at `head`, which takes the place of the object it named.
-    template <class Entry>
-    void rekeyName(Entry it, GameObject& head);
     void rename(GameObject& object, std::string name);
 
     void runFixedSteps();
@@ -217,16 +215,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     uint64_t nextObject_ = 0;
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-    // The first object of each name, keyed by a view of its own name; the others of that
-    // name follow it in creation order through their `nextNamed_` links. Creating or
-    // destroying an object then costs no allocation beyond the map's node for a new name.
-    std::unordered_map<std::string_view, GameObject*, NameHash> byName_;
+    // The first object of each name; the others of that name follow it in creation order
+    // through their `nextNamed_` links.
+    NameIndex byName_;
     std::vector<Component*> components_;  // every component; null slots swept at end of frame
     uint64_t nextOrder_ = 0;
     uint64_t structureVersion_ = 0;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -56,7 +58,7 @@ public:
     T* getComponent() const {
         for (auto& c : components_) {
             if (c->destroying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = as<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -65,9 +67,20 @@ public:
         std::vector<T*> found;
         for (auto& c : components_) {
             if (c->destroying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = as<T>(c.get())) found.push_back(t);
         }
         return found;
+    }
+    // The component as a T, or null. Only a final class's own objects are one of it, which
+    // a look at the type answers for a fraction of a full cast (the canvas, rectangle and body
+    // look-ups run many times a frame).
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
     }
     // Searches this object, then its descendants depth first.
     template <class T>
@@ -117,6 +130,7 @@ private:
     uint64_t created_ = 0;  // creation order, which the engine's name index keeps
     // The engine's name index: the next object of this name, and the previous one (the last
     // one, on the first of the name).
+    size_t nameHash_ = 0;  // of name_, while named_
     GameObject* nextNamed_ = nullptr;
     GameObject* prevNamed_ = nullptr;
     bool named_ = false;  // in the index

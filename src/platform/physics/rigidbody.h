@@ -13,7 +13,7 @@ namespace bc {
 
 class PhysicsWorld;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     bool isKinematic = false;
     bool useGravity = true;

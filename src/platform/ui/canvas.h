@@ -11,7 +11,7 @@
 
 namespace bc {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int sortOrder = 0;
 

@@ -20,11 +20,15 @@ UiResult done(std::string message) {
     return {true, std::move(message)};
 }
 
-void collect(GameObject& node, const std::string& path, const std::string& name,
+// `path` is the node's path from its canvas; it grows and shrinks in place as the walk goes.
+void collect(GameObject& node, std::string& path, const std::string& name,
              std::vector<GameObject*>& found) {
     if (pathNames(path, name)) found.push_back(&node);
+    const size_t own = path.size();
     for (Transform* child : node.transform().children()) {
-        collect(child->gameObject(), path + "/" + child->gameObject().name(), name, found);
+        path.append(1, '/').append(child->gameObject().name());
+        collect(child->gameObject(), path, name, found);
+        path.resize(own);
     }
 }
 
@@ -44,8 +48,10 @@ std::string at(Vec2 p) {
 std::vector<GameObject*> UiDriver::objectsNamed(const std::string& name) const {
     std::vector<GameObject*> found;
     if (auto* events = engine_.service<EventSystem>()) {
+        std::string path;
         for (Canvas* canvas : events->canvases(true)) {
-            collect(canvas->gameObject(), canvas->name(), name, found);
+            path = canvas->name();
+            collect(canvas->gameObject(), path, name, found);
         }
     }
     return found;

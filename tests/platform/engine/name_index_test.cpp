@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,14 +24,28 @@ protected:
     }
 };
 
-TEST_F(NameIndexTest, FindAgreesWithASearchOfEveryObjectThroughRenamesAndDestroys) {
-    const std::vector<std::string> names = {"Car", "House", "a name longer than a short string", "",
-                                            "Car "};
+// A few names shared by many objects, and many names (the index grows, and removing a name
+// moves its neighbours back into place).
+std::vector<std::string> fewNames() {
+    return {"Car", "House", "a name longer than a short string", "", "Car "};
+}
+std::vector<std::string> manyNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < 400; ++i) names.push_back("Part" + std::to_string(i));
+    return names;
+}
+
+class NameIndexAgreement : public NameIndexTest,
+                           public ::testing::WithParamInterface<std::vector<std::string> (*)()> {};
+
+TEST_P(NameIndexAgreement, FindAgreesWithASearchOfEveryObjectThroughRenamesAndDestroys) {
+    const std::vector<std::string> names = GetParam()();
     std::mt19937 random(17);
     auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
     std::vector<Ref<GameObject>> made;
-    for (int round = 0; round < 60; ++round) {
-        for (int step = 0; step < 12; ++step) {
+    const int rounds = names.size() > 10 ? 120 : 60;
+    for (int round = 0; round < rounds; ++round) {
+        for (int step = 0; step < (names.size() > 10 ? 60 : 12); ++step) {
             const size_t what = pick(10);
             GameObject* some = made.empty() ? nullptr : made[pick(made.size())].get();
             if (what < 4 || !some) {
@@ -45,7 +60,10 @@ TEST_F(NameIndexTest, FindAgreesWithASearchOfEveryObjectThroughRenamesAndDestroy
             }
         }
         if (round % 3 == 0) driver.frames(1);  // the destroys happen at the end of a frame
-        for (const std::string& name : names) {
+        // Every name on the last round; a sample of them before.
+        const bool last = round + 1 == rounds;
+        for (size_t k = 0; k < (last ? names.size() : std::min<size_t>(names.size(), 12)); ++k) {
+            const std::string& name = last || names.size() <= 12 ? names[k] : names[pick(names.size())];
             ASSERT_EQ(engine.find(name), searched(name))
                 << "round " << round << " '" << name << "'";
         }
@@ -53,6 +71,8 @@ TEST_F(NameIndexTest, FindAgreesWithASearchOfEveryObjectThroughRenamesAndDestroy
     }
     EXPECT_EQ(engine.find("nobody"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, NameIndexAgreement, ::testing::Values(fewNames, manyNames));
 
 }  // namespace
 }  // namespace bc::test
