@@ -101,10 +101,24 @@ struct Quat {
     Quat inverse() const { return {-x, -y, -z, w}; }
     Quat normalized() const;
 
-    friend Quat operator*(Quat a, Quat b);
-    friend Vec3 operator*(Quat q, Vec3 v);
     friend bool operator==(Quat a, Quat b) = default;
 };
+
+// Inline: poses and placements multiply rotations many times a frame. Every build keeps the
+// order of the arithmetic as written (no fused or reordered operations), so the bits are the
+// same wherever it is inlined.
+inline Quat operator*(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+inline Vec3 operator*(Quat q, Vec3 v) {
+    Vec3 u{q.x, q.y, q.z};
+    Vec3 t = 2.0f * cross(u, v);
+    return v + q.w * t + cross(u, t);
+}
 
 float angle(Quat a, Quat b);  // degrees between two rotations
 Quat slerp(Quat a, Quat b, float t);
