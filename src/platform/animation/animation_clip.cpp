@@ -27,10 +27,27 @@ AnimationClip& AnimationClip::addValue(std::string valueName, AnimationCurve cur
     return *this;
 }
 
+double loopRemainder(double seconds, float period) {
+    const double y = period;
+    if (!(seconds >= 0) || !(y > 0) || !std::isfinite(seconds) || !std::isfinite(y)) {
+        return std::fmod(seconds, y);
+    }
+    if (seconds < y) return seconds;
+    // The period has a float's 24-bit mantissa, so n * y is exact in a double while n stays
+    // below 2^29; and with n * y <= seconds < 2 n y the difference is exact too (Sterbenz).
+    // So once n is the whole number of periods, the remainder is exactly fmod's.
+    double n = std::floor(seconds / y);
+    if (!(n < 0x1p28)) return std::fmod(seconds, y);
+    double r = seconds - n * y;
+    while (r < 0) r = seconds - (--n) * y;
+    while (r >= y) r = seconds - (++n) * y;
+    return r;
+}
+
 float AnimationClip::clipTime(double stateSeconds) const {
     if (duration <= 0 || stateSeconds <= 0) return 0;
     if (!loop) return stateSeconds >= duration ? duration : static_cast<float>(stateSeconds);
-    return static_cast<float>(std::fmod(stateSeconds, static_cast<double>(duration)));
+    return static_cast<float>(loopRemainder(stateSeconds, duration));
 }
 
 std::string AnimationClip::validate() const {

@@ -45,6 +45,10 @@ struct PartMotion {
     std::optional<Vec3Curve> localScale{};
 };
 
+// std::fmod(seconds, period), bit for bit, for the price of a division: a looping clip asks
+// for it every frame, and the library's version divides bit by bit.
+double loopRemainder(double seconds, float period);
+
 struct AnimationClip {
     std::string name{};
     float duration = 0;  // seconds

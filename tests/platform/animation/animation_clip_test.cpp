@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "animator_fixture.h"
 
@@ -53,6 +56,38 @@ TEST(AnimationClipTest, ClipTimeWrapsWhenLoopingAndHoldsOtherwise) {
     }
     AnimationClip empty{.name = "wait", .duration = 0, .loop = true};
     EXPECT_EQ(empty.clipTime(3), 0.0f);
+}
+
+// A loop's time is the library's remainder to the bit: periods of every size the clips use,
+// times up to hours of play, the edges where a period just ends, and the odd cases.
+TEST(AnimationClipTest, LoopRemainderIsTheLibrarysRemainderBitForBit) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const float periods[] = {0.02f, 0.35f, 0.4f, 0.5f, 0.7f, 0.9f, 1.0f, 3.0f, 7.3f, 1e-7f, 1e6f};
+    auto same = [](double a, double b) {
+        return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+    };
+    for (float period : periods) {
+        const double y = period;
+        std::vector<double> times{0.0, -0.0, y, 2 * y, 3 * y, std::nextafter(y, 0.0),
+                                  std::nextafter(2 * y, 0.0), std::nextafter(2 * y, 10 * y),
+                                  1e9, 1e20};
+        for (int i = 0; i < 4000; ++i) {
+            const double scale = std::pow(10.0, unit(random) * 8 - 3);  // 1 ms to a day
+            times.push_back(unit(random) * scale);
+            times.push_back(std::floor(unit(random) * 1000) * y);  // right at a period's end
+        }
+        for (double t : times) {
+            EXPECT_TRUE(same(loopRemainder(t, period), std::fmod(t, y)))
+                << t << " % " << period << ": " << loopRemainder(t, period) << " vs "
+                << std::fmod(t, y);
+        }
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(std::isnan(loopRemainder(inf, 1.0f)));
+    EXPECT_TRUE(std::isnan(loopRemainder(std::nan(""), 1.0f)));
+    EXPECT_TRUE(std::isnan(loopRemainder(1.0, 0.0f)));
+    EXPECT_TRUE(same(loopRemainder(-2.5, 1.0f), std::fmod(-2.5, 1.0)));
 }
 
 TEST(AnimationClipTest, ValidateNamesTheFault) {
