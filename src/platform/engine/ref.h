@@ -4,8 +4,9 @@
 // the moment its target is destroyed or its scene unloaded, so "does it still exist" is a plain
 // boolean test and nothing ever dangles.
 
-#include <memory>
+#include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace bc {
 
@@ -13,16 +14,51 @@ class Object;
 
 struct LifeCell {
     Object* target;
+    uint32_t holders = 1;  // the object and every handle sharing the cell
+};
+
+// A share of a cell, counted in the cell. The engine and everything holding handles run on one
+// thread, so the count is a plain integer: an atomic one made every copy of a handle (physics
+// contacts, scene building, phase lists) a locked instruction.
+class CellShare {
+public:
+    CellShare() = default;
+    explicit CellShare(LifeCell* cell) : cell_(cell) {
+        if (cell_) ++cell_->holders;
+    }
+    static CellShare adopt(LifeCell* fresh) {
+        CellShare s;
+        s.cell_ = fresh;
+        return s;
+    }
+    CellShare(const CellShare& other) : CellShare(other.cell_) {}
+    CellShare(CellShare&& other) noexcept : cell_(other.cell_) { other.cell_ = nullptr; }
+    CellShare& operator=(CellShare other) noexcept {
+        std::swap(cell_, other.cell_);
+        return *this;
+    }
+    ~CellShare() { reset(); }
+    void reset() {
+        if (cell_ && --cell_->holders == 0) free(cell_);
+        cell_ = nullptr;
+    }
+    LifeCell* get() const { return cell_; }
+    LifeCell* operator->() const { return cell_; }
+    explicit operator bool() const { return cell_ != nullptr; }
+
+private:
+    static void free(LifeCell* cell);  // out of line: the compiler cannot follow the count
+    LifeCell* cell_ = nullptr;
 };
 
 class Object {
 public:
-    Object() : cell_(std::make_shared<LifeCell>(LifeCell{this})) {}
+    Object() : cell_(CellShare::adopt(new LifeCell{this})) {}
     virtual ~Object() { cell_->target = nullptr; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::shared_ptr<LifeCell>& lifeCell() const { return cell_; }
+    const CellShare& lifeCell() const { return cell_; }
 
 protected:
     // Called by the owner just before it frees the object, so that Refs read empty while the
@@ -31,7 +67,7 @@ protected:
     friend class Engine;
 
 private:
-    std::shared_ptr<LifeCell> cell_;
+    CellShare cell_;
 };
 
 template <class T>
@@ -39,7 +75,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : cell_(target ? target->lifeCell() : nullptr), typed_(target) {}
+    Ref(T* target) : cell_(target ? target->lifeCell() : CellShare()), typed_(target) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
@@ -57,7 +93,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
-    std::shared_ptr<LifeCell> cell_;
+    CellShare cell_;
     T* typed_ = nullptr;  // kept alongside the cell so multiple inheritance casts stay right
 };
 
