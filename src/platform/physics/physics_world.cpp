@@ -171,8 +171,8 @@ void PhysicsWorld::gatherProxies() {
         Proxy& p = proxies_[i];
         p = Proxy{};
         p.collider = &collider;
-        p.shape = collider.placedShape();
-        if (!collider.placedFinite()) {
+        p.shape = collider.placedShape();  // brings its bounds and finiteness up to date too
+        if (!collider.finite_) {
             if (!collider.reportedBadShape_) {
                 collider.log().warn(str("collider on '", collider.name(),
                                         "': its placement is not finite; it is left out"));
@@ -184,7 +184,7 @@ void PhysicsWorld::gatherProxies() {
         collider.reportedBadShape_ = false;
         p.usable = true;
         p.trigger = collider.isTrigger;
-        bounds_[i] = collider.placedBounds();
+        bounds_[i] = collider.bounds_;
         Rigidbody* body = collider.attachedRigidbody();
         if (!body || !body->registered_) continue;
         p.body = static_cast<int>(body->slot_);

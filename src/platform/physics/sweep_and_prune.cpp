@@ -11,17 +11,34 @@ namespace {
 float lowerOn(const Aabb& b, int axis) {
     return axis == 0 ? b.min.x : (axis == 1 ? b.min.y : b.min.z);
 }
-float upperOn(const Aabb& b, int axis) {
-    return axis == 0 ? b.max.x : (axis == 1 ? b.max.y : b.max.z);
+
+template <int Axis>
+float lowerAt(const Aabb& b) {
+    return Axis == 0 ? b.min.x : (Axis == 1 ? b.min.y : b.min.z);
+}
+template <int Axis>
+float upperAt(const Aabb& b) {
+    return Axis == 0 ? b.max.x : (Axis == 1 ? b.max.y : b.max.z);
 }
 
-// Overlap on the two axes the sweep did not already settle.
-bool overlapsOffAxis(const Aabb& a, const Aabb& b, int axis) {
-    for (int k = 0; k < 3; ++k) {
-        if (k == axis) continue;
-        if (lowerOn(a, k) > upperOn(b, k) || lowerOn(b, k) > upperOn(a, k)) return false;
+// The sweep along one axis, the other two tested without asking which they are.
+template <int Axis>
+void sweep(const std::vector<Aabb>& sorted, const std::vector<float>& lower,
+           const std::vector<uint32_t>& order, std::vector<SweepAndPrune::Pair>& pairs) {
+    constexpr int k1 = (Axis + 1) % 3, k2 = (Axis + 2) % 3;
+    const size_t n = sorted.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Aabb& a = sorted[i];
+        const float upper = upperAt<Axis>(a);
+        for (size_t j = i + 1; j < n && lower[j] <= upper; ++j) {
+            const Aabb& b = sorted[j];
+            if (lowerAt<k1>(a) > upperAt<k1>(b) || lowerAt<k1>(b) > upperAt<k1>(a)) continue;
+            if (lowerAt<k2>(a) > upperAt<k2>(b) || lowerAt<k2>(b) > upperAt<k2>(a)) continue;
+            const uint32_t x = order[i];
+            const uint32_t y = order[j];
+            pairs.emplace_back(std::min(x, y), std::max(x, y));
+        }
     }
-    return true;
 }
 
 }  // namespace
@@ -102,15 +119,13 @@ void SweepAndPrune::findPairs(const std::vector<Aabb>& bounds, std::vector<Pair>
     const size_t n = order_.size();
     sorted_.resize(n);
     for (size_t i = 0; i < n; ++i) sorted_[i] = bounds[order_[i]];
-    for (size_t i = 0; i < n; ++i) {
-        const Aabb& a = sorted_[i];
-        const float upper = upperOn(a, axis_);
-        for (size_t j = i + 1; j < n && lower_[j] <= upper; ++j) {
-            if (!overlapsOffAxis(a, sorted_[j], axis_)) continue;
-            const uint32_t x = order_[i];
-            const uint32_t y = order_[j];
-            pairs.emplace_back(std::min(x, y), std::max(x, y));
-        }
+    switch (axis_) {
+        case 0:
+            return sweep<0>(sorted_, lower_, order_, pairs);
+        case 1:
+            return sweep<1>(sorted_, lower_, order_, pairs);
+        default:
+            return sweep<2>(sorted_, lower_, order_, pairs);
     }
 }
 
