@@ -308,16 +308,20 @@ void Animator::takeTransition() {
 
 void Animator::advance(float seconds) {
     if (!hasState() || !std::isfinite(seconds) || seconds < 0) return;
-    // An event may swap the controller: the graph being played stays alive until the step ends.
-    const std::shared_ptr<const AnimatorGraph> playing = graph_;
     takeTransition();
-    const AnimatorState& state = playing->controller.states[static_cast<size_t>(current_)];
+    const AnimatorState& state = graph_->controller.states[static_cast<size_t>(current_)];
     const double from = seconds_;
     const double to = seconds_ + static_cast<double>(seconds) * speed_ * state.speed;
     const bool includeStart = fresh_;
     fresh_ = false;
     seconds_ = to;
-    if (!fireEvents(state.clip, from, to, includeStart, generation_)) return;
+    // An event may swap the controller: the graph being played stays alive until the step
+    // ends. Most clips have no events, and then nothing can swap it.
+    std::shared_ptr<const AnimatorGraph> playing;
+    if (!state.clip.events.empty()) {
+        playing = graph_;
+        if (!fireEvents(state.clip, from, to, includeStart, generation_)) return;
+    }
     pose(state.clip);
 }
 
