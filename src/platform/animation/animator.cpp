@@ -43,6 +43,7 @@ bool Animator::setController(AnimatorController controller) {
 void Animator::clearController() {
     graph_.reset();
     values_.clear();
+    ++valuesVersion_;
     current_ = -1;
     seconds_ = 0;
     fresh_ = false;
@@ -65,6 +66,7 @@ void Animator::setSpeed(float speed) {
 
 void Animator::resetToDefaults() {
     values_.clear();
+    ++valuesVersion_;
     if (!graph_) return;
     for (const auto& p : graph_->controller.parameters) {
         values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
@@ -123,11 +125,11 @@ bool Animator::hasParameter(std::string_view name) const {
 
 void Animator::setBool(std::string_view name, bool value) {
     const int p = slot(stringToHash(name), name, Type::Bool, "setBool");
-    if (p >= 0) values_[static_cast<size_t>(p)].b = value;
+    if (p >= 0) written(p).b = value;
 }
 void Animator::setBool(int id, bool value) {
     const int p = slot(id, {}, Type::Bool, "setBool");
-    if (p >= 0) values_[static_cast<size_t>(p)].b = value;
+    if (p >= 0) written(p).b = value;
 }
 bool Animator::getBool(std::string_view name) const {
     const int p = slot(stringToHash(name), name, Type::Bool, "getBool", true);
@@ -145,7 +147,7 @@ void Animator::setFloat(std::string_view name, float value) {
         return;
     }
     const int p = slot(stringToHash(name), name, Type::Float, "setFloat");
-    if (p >= 0) values_[static_cast<size_t>(p)].f = value;
+    if (p >= 0) written(p).f = value;
 }
 void Animator::setFloat(int id, float value) {
     if (!std::isfinite(value)) {
@@ -154,7 +156,7 @@ void Animator::setFloat(int id, float value) {
         return;
     }
     const int p = slot(id, {}, Type::Float, "setFloat");
-    if (p >= 0) values_[static_cast<size_t>(p)].f = value;
+    if (p >= 0) written(p).f = value;
 }
 float Animator::getFloat(std::string_view name) const {
     const int p = slot(stringToHash(name), name, Type::Float, "getFloat");
@@ -167,11 +169,11 @@ float Animator::getFloat(int id) const {
 
 void Animator::setInteger(std::string_view name, int value) {
     const int p = slot(stringToHash(name), name, Type::Int, "setInteger");
-    if (p >= 0) values_[static_cast<size_t>(p)].i = value;
+    if (p >= 0) written(p).i = value;
 }
 void Animator::setInteger(int id, int value) {
     const int p = slot(id, {}, Type::Int, "setInteger");
-    if (p >= 0) values_[static_cast<size_t>(p)].i = value;
+    if (p >= 0) written(p).i = value;
 }
 int Animator::getInteger(std::string_view name) const {
     const int p = slot(stringToHash(name), name, Type::Int, "getInteger");
@@ -184,19 +186,19 @@ int Animator::getInteger(int id) const {
 
 void Animator::setTrigger(std::string_view name) {
     const int p = slot(stringToHash(name), name, Type::Trigger, "setTrigger");
-    if (p >= 0) values_[static_cast<size_t>(p)].b = true;
+    if (p >= 0) written(p).b = true;
 }
 void Animator::setTrigger(int id) {
     const int p = slot(id, {}, Type::Trigger, "setTrigger");
-    if (p >= 0) values_[static_cast<size_t>(p)].b = true;
+    if (p >= 0) written(p).b = true;
 }
 void Animator::resetTrigger(std::string_view name) {
     const int p = slot(stringToHash(name), name, Type::Trigger, "resetTrigger");
-    if (p >= 0) values_[static_cast<size_t>(p)].b = false;
+    if (p >= 0) written(p).b = false;
 }
 void Animator::resetTrigger(int id) {
     const int p = slot(id, {}, Type::Trigger, "resetTrigger");
-    if (p >= 0) values_[static_cast<size_t>(p)].b = false;
+    if (p >= 0) written(p).b = false;
 }
 
 // ---- playback
@@ -256,6 +258,9 @@ void Animator::enter(int state, double seconds) {
 }
 
 void Animator::takeTransition() {
+    // Nothing the transitions read has changed since they last all failed: no parameter, not
+    // the state, and none of them waits for a time.
+    if (settledVersion_ == valuesVersion_ && settledState_ == current_) return;
     const AnimatorGraph& g = *graph_;
     auto holds = [&](const AnimatorGraph::Transition& t) {
         if (t.exitTime && normalizedTime() < *t.exitTime) return false;
@@ -292,7 +297,7 @@ void Animator::takeTransition() {
     auto take = [&](const AnimatorGraph::Transition& t) {
         for (const auto& c : t.conditions) {
             if (g.controller.parameters[static_cast<size_t>(c.parameter)].type == Type::Trigger) {
-                values_[static_cast<size_t>(c.parameter)].b = false;  // consumed
+                written(c.parameter).b = false;  // consumed
             }
         }
         enter(t.to, 0);
@@ -304,6 +309,18 @@ void Animator::takeTransition() {
     for (const auto& t : g.fromState[static_cast<size_t>(current_)]) {
         if (holds(t)) return take(t);
     }
+    auto timed = [](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& t) { return t.exitTime; });
+    };
+    if (!timed(g.fromAnyState) && !timed(g.fromState[static_cast<size_t>(current_)])) {
+        settledVersion_ = valuesVersion_;
+        settledState_ = current_;
+    }
+}
+
+Animator::Value& Animator::written(int parameter) {
+    ++valuesVersion_;
+    return values_[static_cast<size_t>(parameter)];
 }
 
 void Animator::advance(float seconds) {

@@ -140,9 +140,14 @@ private:
     // The part's transform below this object, looked up once and kept while it lives.
     Transform* part(const std::string& name);
     void setAnimatedValue(const std::string& name, float value);
+    Value& written(int parameter);  // the value, counted as changed
 
     std::shared_ptr<const AnimatorGraph> graph_;
     std::vector<Value> values_;  // parallel to the controller's parameters
+    // Counts changes to values_, so a step can tell that no transition can have come true.
+    uint64_t valuesVersion_ = 0;
+    uint64_t settledVersion_ = UINT64_MAX;  // values_ when every transition last failed
+    int settledState_ = -1;                 // ... in this state
     Avatar avatar_;
     float speed_ = 1;
     bool keepStateOnDisable_ = false;
