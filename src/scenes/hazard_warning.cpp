@@ -4,9 +4,9 @@
 
 #include "run/hazard_warning_mark.h"
 #include "scenes/content/route_approaches.h"
+#include "scenes/curve_memo.h"
 #include "scenes/level_frame.h"
 #include "scenes/level_pieces.h"
-#include "scenes/curve_memo.h"
 
 namespace bc::scenes {
 

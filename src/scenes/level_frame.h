@@ -47,7 +47,8 @@ public:
     // the world's models takes that form).
     template <class Model, class... Args>
     void dressAs(GameObject& host, Model model, Args... args) const {
-        dress(host, [model, args...](Engine& engine, Transform& at) { model(engine, at, args...); });
+        dress(host,
+              [model, args...](Engine& engine, Transform& at) { model(engine, at, args...); });
     }
     using FrameBuilder = std::function<void(const LevelFrame& frame, Transform& host)>;
     void dressInFrame(GameObject& host, FrameBuilder build) const;

@@ -186,8 +186,8 @@ void placeScenery(const LevelFrame& frame, Transform& town) {
             const std::string name = str(house ? "House" : "Tree", placed + 1);
             const Quat facing = frame.facing(spot, frame.onRoute(at), at);
             GameObject& piece = worldPiece(
-                engine, town, name,
-                Visual{Shape::None, Vec3::zero(), {}, house ? "house" : "tree"}, spot, facing);
+                engine, town, name, Visual{Shape::None, Vec3::zero(), {}, house ? "house" : "tree"},
+                spot, facing);
             const auto variety = static_cast<size_t>(placed);
             if (house) {
                 models::houseModel(engine, piece.transform(), name, kHouseSize, variety);

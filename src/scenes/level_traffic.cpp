@@ -147,8 +147,10 @@ void buildMover(const LevelFrame& frame, const content::TrafficMover& mover, siz
     follower.setPath(Ref<SplinePath>(path));
 
     traffic.addComponent<TrafficBehaviourController>().trafficType = gameType(mover.type);
-    addHazardWarning(frame, traffic, content::PathGeometry(mover.path, mover.closed, engine.service<SplineTables>()), body,
-                     {0, look.height + 0.6f, 0});
+    addHazardWarning(
+        frame, traffic,
+        content::PathGeometry(mover.path, mover.closed, engine.service<SplineTables>()), body,
+        {0, look.height + 0.6f, 0});
 
     if (mover.enablerAt) {
         traffic.setActive(false);

@@ -69,8 +69,9 @@ void buildTrain(const LevelFrame& frame, const content::Train& train, size_t ind
     rigidbody.isKinematic = false;
     rigidbody.useGravity = false;
     carriage.addComponent<TrafficBehaviourController>().trafficType = TrafficType::Train;
-    addHazardWarning(frame, carriage, content::PathGeometry(train.track, false, engine.service<SplineTables>()), body,
-                     {0, kTrainHeight + 0.6f, body.length / 2 - content::kTrainCarLength / 2});
+    addHazardWarning(
+        frame, carriage, content::PathGeometry(train.track, false, engine.service<SplineTables>()),
+        body, {0, kTrainHeight + 0.6f, body.length / 2 - content::kTrainCarLength / 2});
     Animator& animator = carriage.addComponent<Animator>();
     animator.setController(trainController(length, train.speed));
 

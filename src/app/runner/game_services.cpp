@@ -5,7 +5,6 @@
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/input.h"
 #include "platform/paths/spline_tables.h"
-#include "scenes/curve_memo.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sdk/ad_stage.h"
@@ -25,6 +24,7 @@
 #include "platform/sdk/toast.h"
 #include "platform/ui/event_system.h"
 #include "platform/world/camera_registry.h"
+#include "scenes/curve_memo.h"
 #include "services/pref_listner.h"
 
 namespace bc::app {

@@ -44,7 +44,8 @@ void NameIndex::erase(std::string_view name, size_t hash) {
     // (cyclically) after the hole, where a search for it would start past the hole anyway.
     for (size_t j = (hole + 1) & mask; slots_[j].first; j = (j + 1) & mask) {
         const size_t home = slots_[j].hash & mask;
-        const bool homeBetween = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+        const bool homeBetween =
+            hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (homeBetween) continue;
         slots_[hole] = slots_[j];
         slots_[j].first = nullptr;

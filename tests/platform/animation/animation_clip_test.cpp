@@ -69,9 +69,16 @@ TEST(AnimationClipTest, LoopRemainderIsTheLibrarysRemainderBitForBit) {
     };
     for (float period : periods) {
         const double y = period;
-        std::vector<double> times{0.0, -0.0, y, 2 * y, 3 * y, std::nextafter(y, 0.0),
-                                  std::nextafter(2 * y, 0.0), std::nextafter(2 * y, 10 * y),
-                                  1e9, 1e20};
+        std::vector<double> times{0.0,
+                                  -0.0,
+                                  y,
+                                  2 * y,
+                                  3 * y,
+                                  std::nextafter(y, 0.0),
+                                  std::nextafter(2 * y, 0.0),
+                                  std::nextafter(2 * y, 10 * y),
+                                  1e9,
+                                  1e20};
         for (int i = 0; i < 4000; ++i) {
             const double scale = std::pow(10.0, unit(random) * 8 - 3);  // 1 ms to a day
             times.push_back(unit(random) * scale);

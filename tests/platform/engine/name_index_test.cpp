@@ -63,7 +63,8 @@ TEST_P(NameIndexAgreement, FindAgreesWithASearchOfEveryObjectThroughRenamesAndDe
         // Every name on the last round; a sample of them before.
         const bool last = round + 1 == rounds;
         for (size_t k = 0; k < (last ? names.size() : std::min<size_t>(names.size(), 12)); ++k) {
-            const std::string& name = last || names.size() <= 12 ? names[k] : names[pick(names.size())];
+            const std::string& name =
+                last || names.size() <= 12 ? names[k] : names[pick(names.size())];
             ASSERT_EQ(engine.find(name), searched(name))
                 << "round " << round << " '" << name << "'";
         }

@@ -101,8 +101,9 @@ TEST(PortableMath, SpecialValuesFollowTheCLibrary) {
 // (where the quarter no longer fits an integer) and at the special values.
 TEST(PortableMath, SineAndCosineTogetherAreTheTwoCalls) {
     const float inf = std::numeric_limits<float>::infinity();
-    std::vector<float> angles{0.0f, -0.0f, inf, -inf, std::numeric_limits<float>::quiet_NaN(),
-                              1e20f, -1e20f, 3e38f, -3e38f, 1e-30f, -1e-30f};
+    std::vector<float> angles{
+        0.0f,  -0.0f,  inf,    -inf,   std::numeric_limits<float>::quiet_NaN(), 1e20f, -1e20f,
+        3e38f, -3e38f, 1e-30f, -1e-30f};
     for (int i = -5000; i <= 5000; ++i) angles.push_back(static_cast<float>(i) * 0.0137f);
     for (int e = 0; e < 128; e += 3) angles.push_back(-std::ldexp(1.3f, e));
     auto bits = [](float f) {

@@ -65,9 +65,18 @@ TEST_F(TransformTest, AnglesSetAgainAfterAnotherTurnTurnItBack) {
     } others[] = {
         {"setLocalRotation", [&] { t.setLocalRotation(Quat::euler(0, 90, 0)); }},
         {"setRotation", [&] { t.setRotation(Quat::euler(45, 0, 0)); }},
-        {"setEulerAngles", [&] { t.setEulerAngles({0, 0, 60}); }},
-        {"rotate", [&] { t.rotate({0, 15, 0}); }},
-        {"other angles", [&] { t.setLocalEulerAngles({1, 2, 3}); }},
+        {"setEulerAngles",
+         [&] {
+             t.setEulerAngles({0, 0, 60});
+         }},
+        {"rotate",
+         [&] {
+             t.rotate({0, 15, 0});
+         }},
+        {"other angles",
+         [&] {
+             t.setLocalEulerAngles({1, 2, 3});
+         }},
     };
     for (const auto& other : others) {
         SCOPED_TRACE(other.how);
@@ -92,11 +101,11 @@ TEST(Rotation, EulerTurnsAreTheQuaternionsOfTheirHalfAngles) {
         return Quat{axis.x * s, axis.y * s, axis.z * s, portable::cos(h)};
     };
     auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
-    const Vec3 cases[] = {{0, 0, 0},    {-0.0f, 0, -0.0f}, {0, 0, 150},   {0, -0.0f, 115},
-                          {-45.5f, 0, 0}, {10, 20, 30},    {1e-30f, 0, 0}, {0, 720, -0.0f}};
+    const Vec3 cases[] = {{0, 0, 0},      {-0.0f, 0, -0.0f}, {0, 0, 150},    {0, -0.0f, 115},
+                          {-45.5f, 0, 0}, {10, 20, 30},      {1e-30f, 0, 0}, {0, 720, -0.0f}};
     for (Vec3 e : cases) {
-        const Quat expected = turn(e.y, Vec3::up()) * turn(e.x, Vec3::right()) *
-                              turn(e.z, Vec3::forward());
+        const Quat expected =
+            turn(e.y, Vec3::up()) * turn(e.x, Vec3::right()) * turn(e.z, Vec3::forward());
         const Quat got = Quat::euler(e);
         EXPECT_EQ(bits(got.x), bits(expected.x)) << e.x << "," << e.y << "," << e.z;
         EXPECT_EQ(bits(got.y), bits(expected.y)) << e.x << "," << e.y << "," << e.z;
