@@ -1,7 +1,7 @@
 #pragma once
 // Placement of an object in its parent's space, and the hierarchy of objects.
 
-#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -114,11 +114,9 @@ private:
         if (worldDirty_) recomputeWorld();
     }
     void recomputeWorld() const;
-    static bool sameBits(Vec3 a, Vec3 b) {
-        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-    }
+    // Bit for bit, so a zero's sign counts (the browser build's library has no
+    // std::bit_cast yet).
+    static bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
