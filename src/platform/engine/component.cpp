@@ -29,6 +29,10 @@ bool Component::compareTag(std::string_view tag) const {
     return owner_->compareTag(tag);
 }
 
+void Component::OnCollisionEnter(const Collision& /*collision*/) {
+    hearsCollisions_ = false;
+}
+
 void Component::Update() {
     engine().leavePhase(*this, Engine::kUpdatePhase);
 }

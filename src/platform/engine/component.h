@@ -77,7 +77,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    // The empty default marks the component as not listening, so contacts skip it from then on.
+    virtual void OnCollisionEnter(const Collision& collision);
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
@@ -97,6 +98,7 @@ private:
     bool onEnableDelivered_ = false;
     bool started_ = false;
     bool destroying_ = false;
+    bool hearsCollisions_ = true;  // until the empty OnCollisionEnter is reached
 };
 
 }  // namespace bc

@@ -53,8 +53,15 @@ void GameObject::sendCollisionEnter(const Collision& collision) {
     Ref<GameObject> self(this);
     for (size_t i = 0; i < components_.size() && self; ++i) {
         Component* c = components_[i].get();
-        if (c->awoken_ && !c->destroying_) c->OnCollisionEnter(collision);
+        if (c->awoken_ && !c->destroying_ && c->hearsCollisions_) c->OnCollisionEnter(collision);
     }
+}
+
+bool GameObject::hearsCollisions() const {
+    for (const auto& c : components_) {
+        if (c->hearsCollisions_) return true;
+    }
+    return false;
 }
 
 }  // namespace bc

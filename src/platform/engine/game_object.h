@@ -112,6 +112,8 @@ public:
     // Delivers contact callbacks to every component of this object.
     void sendTriggerEnter(Collider& other);
     void sendCollisionEnter(const Collision& collision);
+    // Whether any component may act on a collision (one that never overrode it has said no).
+    bool hearsCollisions() const;
 
 private:
     friend class Engine;

@@ -375,6 +375,9 @@ void PhysicsWorld::deliverSide(const Enter& enter, bool sideA) {
         if (bodyObject && other && liveReceiver(*bodyObject)) bodyObject->sendTriggerEnter(*other);
         return;
     }
+    // Nothing here listens (bodies and colliders of a wreck's pieces): the contact has no one
+    // to tell.
+    if (!own->hearsCollisions() && !(bodyObject && bodyObject->hearsCollisions())) return;
     Collision collision;
     collision.collider = other;
     collision.gameObject = Ref<GameObject>(other->gameObject());

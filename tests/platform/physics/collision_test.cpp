@@ -40,6 +40,24 @@ TEST_F(CollisionTest, BothSidesHearOnceWithTheOtherSideDescribed) {
     EXPECT_EQ(ball.getComponent<Rigidbody>()->velocity().x, 0);
 }
 
+// Objects whose components never listen to collisions are skipped, but a listener added to one
+// later hears its next contact.
+TEST_F(CollisionTest, AListenerAddedAfterUnheardContactsHearsTheNextOne) {
+    GameObject& wall = box("wall", {0, 0, 0}, {2, 2, 2});
+    GameObject& crate = box("crate", {-3, 0, 0}, {1, 1, 1}, false, BodyKind::Dynamic);
+    engine.destroy(*heard(crate).gameObject().getComponent<ContactLog>());
+    crate.getComponent<Rigidbody>()->setVelocity({10, 0, 0});
+    step(30);
+    EXPECT_THAT(heard(wall).heard, ElementsAre("collision:crate")) << "the wall still hears";
+
+    ContactLog* late = nullptr;
+    engine.build([&] { late = &crate.addComponent<ContactLog>(); });
+    crate.transform().setPosition({-3, 0, 0});
+    crate.getComponent<Rigidbody>()->setVelocity({10, 0, 0});
+    step(30);
+    EXPECT_THAT(late->heard, ElementsAre("collision:wall"));
+}
+
 TEST_F(CollisionTest, NeedsOneBodyThatIsNotKinematic) {
     struct Case {
         BodyKind a;
