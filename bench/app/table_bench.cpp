@@ -108,26 +108,34 @@ Row engineFrame(int repeats) {
             engine.createObject("trivial").addComponent<Trivial>();
     });
     driver.frames(2, 50);
-    const Summary ours = repeat(repeats, [&] {
+    auto engineSample = [&] {
         const auto start = Clock::now();
         for (int f = 0; f < kFramesPerSample; ++f) {
             clock.advance(0.02);
             engine.tick();
         }
         return secondsSince(start) / kFramesPerSample;
-    });
+    };
 
     // The same body behind a virtual call, on objects scattered over the heap.
     std::vector<std::unique_ptr<BareBase>> objects;
     for (int i = 0; i < kComponents; ++i) objects.push_back(makeBareTrivial());
     std::shuffle(objects.begin(), objects.end(), std::mt19937(7));
-    const Summary bare = repeat(repeats, [&] {
+    auto bareSample = [&] {
         const auto start = Clock::now();
         for (int f = 0; f < kFramesPerSample; ++f) {
             for (auto& o : objects) o->Update();
         }
         return secondsSince(start) / kFramesPerSample;
-    });
+    };
+    // Turn about, so a spell of a busy machine lands on both sides rather than on one.
+    std::vector<double> ourSamples, bareSamples;
+    for (int i = 0; i < repeats; ++i) {
+        ourSamples.push_back(engineSample());
+        bareSamples.push_back(bareSample());
+    }
+    const Summary ours = summarise(ourSamples);
+    const Summary bare = summarise(bareSamples);
     const double ratio = ours.median / bare.median;
     char r[32];
     std::snprintf(r, sizeof r, "%.2f×", ratio);
