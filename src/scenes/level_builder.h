@@ -31,7 +31,9 @@ struct BuiltLevel {
     Ref<CutSceneController> cutScene;
 };
 
-// Builds `layout` under `root`, which stays as active as it was.
+// Builds `layout` under `root`, which stays as active as it was. The layout must outlive the
+// level (the content outlives every scene built from it): its looks are built from it when the
+// level is first shown.
 BuiltLevel buildLevel(Engine& engine, GameObject& root, const content::LevelLayout& layout);
 
 // The level roots in level-index order, built from `levels`, each switched off.

@@ -10,7 +10,6 @@
 // looks of the one it shows.
 
 #include <functional>
-#include <memory>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/math.h"
@@ -41,8 +40,7 @@ public:
     void dress(GameObject& host, BuildWhenShown::Builder build) const {
         dressing_.add(host, std::move(build));
     }
-    // The same for looks placed by the route: `build` gets a frame of its own (on a copy of
-    // the layout) when it runs.
+    // The same for looks placed by the route: `build` gets a frame of its own when it runs.
     // `model(engine, host, args...)` when the level is first shown (every model builder of
     // the world's models takes that form).
     template <class Model, class... Args>
@@ -72,8 +70,8 @@ private:
 };
 
 inline void LevelFrame::dressInFrame(GameObject& host, FrameBuilder build) const {
-    auto layout = std::make_shared<const content::LevelLayout>(layout_);
-    dress(host, [layout, root = Ref<GameObject>(root_.gameObject()),
+    // The layout is the content's, which outlives every scene built from it.
+    dress(host, [layout = &layout_, root = Ref<GameObject>(root_.gameObject()),
                  dressing = Ref<BuildWhenShown>(dressing_),
                  build = std::move(build)](Engine& engine, Transform& at) {
         if (!root || !dressing) return;

@@ -33,16 +33,6 @@ const WorldShape& Collider::placedShape() const {
     return shape_;
 }
 
-const Aabb& Collider::placedBounds() const {
-    placedShape();
-    return bounds_;
-}
-
-bool Collider::placedFinite() const {
-    placedShape();
-    return finite_;
-}
-
 const std::string& Collider::tag() const {
     return gameObject().tag();
 }

@@ -32,10 +32,8 @@ public:
     virtual WorldShape worldShape() const = 0;
     // The same, kept from the last call while neither the placement nor the collider's own
     // settings have changed: most colliders stand still, and the world asks every step.
+    // Its bounds and whether it is finite are kept along with it, for the physics world.
     const WorldShape& placedShape() const;
-    // Its bounds and whether it is finite, kept along with it.
-    const Aabb& placedBounds() const;
-    bool placedFinite() const;
 
 protected:
     // Settings that shape the collider (size, centre, radius) call this when they change.
