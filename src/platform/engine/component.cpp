@@ -1,16 +1,16 @@
 #include "platform/engine/component.h"
 
-#include "platform/engine/component_memory.h"
+#include "platform/engine/object_memory.h"
 #include "platform/engine/engine.h"
 
 namespace bc {
 
 void* Component::operator new(std::size_t size) {
-    return component_memory::allocate(size);
+    return object_memory::allocate(size);
 }
 
 void Component::operator delete(void* memory, std::size_t size) noexcept {
-    component_memory::release(memory, size);
+    object_memory::release(memory, size);
 }
 
 Transform& Component::transform() const {

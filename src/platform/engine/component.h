@@ -26,7 +26,7 @@ class Component : public Object {
 public:
     ~Component() override = default;
 
-    // Components come from memory of their own (see component_memory.h).
+    // Components come from the engine's own memory (see object_memory.h).
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
 

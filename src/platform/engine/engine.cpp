@@ -162,10 +162,6 @@ void Engine::refreshActive(GameObject& go) {
 }
 
 void Engine::changeHierarchy(GameObject& root, const std::function<void()>& change) {
-    struct Before {
-        Ref<GameObject> object;
-        bool wasActive;
-    };
     ++structureVersion_;
     const bool rootWasActive = root.activeInHierarchy_;
     change();
@@ -180,8 +176,21 @@ void Engine::changeHierarchy(GameObject& root, const std::function<void()>& chan
     }
     // The change touched only the root's own flag or parent, so every object below still
     // reads as it was before it until refreshActive runs.
-    std::vector<Before> subtree;
-    std::vector<GameObject*> stack{&root};
+    if (hierarchyDepth_ == hierarchyWalks_.size()) {
+        hierarchyWalks_.push_back(std::make_unique<HierarchyWalk>());
+    }
+    HierarchyWalk& walk = *hierarchyWalks_[hierarchyDepth_++];
+    struct Leave {
+        Engine& engine;
+        HierarchyWalk& walk;
+        ~Leave() {
+            walk.subtree.clear();
+            --engine.hierarchyDepth_;
+        }
+    } leave{*this, walk};
+    auto& subtree = walk.subtree;
+    auto& stack = walk.stack;
+    stack.assign(1, &root);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();

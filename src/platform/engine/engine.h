@@ -234,6 +234,19 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<GameObject>> built_;   // created in the current build, in order
     std::vector<Ref<GameObject>> staged_;  // created by a loading scene
+    // What a hierarchy change walks, one set per nesting level (an OnEnable it delivers may
+    // change the hierarchy again), kept so showing a level does not grow lists of thousands
+    // from nothing every time.
+    struct HierarchyWalk {
+        struct Before {
+            Ref<GameObject> object;
+            bool wasActive;
+        };
+        std::vector<Before> subtree;
+        std::vector<GameObject*> stack;
+    };
+    std::vector<std::unique_ptr<HierarchyWalk>> hierarchyWalks_;
+    size_t hierarchyDepth_ = 0;
     int buildDepth_ = 0;
     int staging_ = 0;
     bool sweepComponents_ = false;

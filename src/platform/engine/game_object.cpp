@@ -10,6 +10,14 @@ GameObject::GameObject(Engine& engine, std::string name)
 
 GameObject::~GameObject() = default;
 
+void* GameObject::operator new(std::size_t size) {
+    return object_memory::allocate(size);
+}
+
+void GameObject::operator delete(void* memory, std::size_t size) noexcept {
+    object_memory::release(memory, size);
+}
+
 void GameObject::setName(std::string name) {
     engine_.rename(*this, std::move(name));
 }

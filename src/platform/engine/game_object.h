@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/object_memory.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/visual.h"
@@ -18,8 +19,15 @@ namespace bc {
 
 class GameObject : public Object {
 public:
+    using ComponentList = std::vector<std::unique_ptr<Component>,
+                                      object_memory::Allocator<std::unique_ptr<Component>>>;
+
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
+
+    // Objects come from the engine's own memory (see object_memory.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     Engine& engine() const { return engine_; }
 
@@ -107,7 +115,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     // Delivers contact callbacks to every component of this object.
     void sendTriggerEnter(Collider& other);
@@ -147,7 +155,7 @@ private:
     bool staged_ = false;    // belongs to a scene that is loading and not yet activated
     Transform transform_;
     Visual visual_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 template <class T>

@@ -26,11 +26,8 @@ public:
     explicit CellShare(LifeCell* cell) : cell_(cell) {
         if (cell_) ++cell_->holders;
     }
-    static CellShare adopt(LifeCell* fresh) {
-        CellShare s;
-        s.cell_ = fresh;
-        return s;
-    }
+    // A cell for a new object, held by it.
+    static CellShare fresh(Object* target);
     CellShare(const CellShare& other) : CellShare(other.cell_) {}
     CellShare(CellShare&& other) noexcept : cell_(other.cell_) { other.cell_ = nullptr; }
     CellShare& operator=(CellShare other) noexcept {
@@ -53,7 +50,7 @@ private:
 
 class Object {
 public:
-    Object() : cell_(CellShare::adopt(new LifeCell{this})) {}
+    Object() : cell_(CellShare::fresh(this)) {}
     virtual ~Object() { cell_->target = nullptr; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

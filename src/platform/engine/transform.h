@@ -1,12 +1,13 @@
 #pragma once
 // Placement of an object in its parent's space, and the hierarchy of objects.
 
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/object_memory.h"
 
 namespace bc {
 
@@ -96,7 +97,8 @@ public:
 
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& child(int index) const { return *children_.at(static_cast<size_t>(index)); }
-    const std::vector<Transform*>& children() const { return children_; }
+    using ChildList = std::vector<Transform*, object_memory::Allocator<Transform*>>;
+    const ChildList& children() const { return children_; }
     // A descendant by name or by a path of names ("Canvas/Panel/Label"); nullptr when absent.
     Transform* find(std::string_view path) const;
     int siblingIndex() const;
@@ -120,7 +122,7 @@ private:
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 heldEuler_;          // the angles localRotation_ was last set from, while eulerHeld_

@@ -1,10 +1,10 @@
-#include "platform/engine/component_memory.h"
+#include "platform/engine/object_memory.h"
 
 #include <memory>
 #include <new>
 #include <vector>
 
-namespace bc::component_memory {
+namespace bc::object_memory {
 
 namespace {
 
@@ -86,4 +86,4 @@ void release(void* memory, std::size_t size) noexcept {
     pool().give(memory, size);
 }
 
-}  // namespace bc::component_memory
+}  // namespace bc::object_memory
