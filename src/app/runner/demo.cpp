@@ -65,10 +65,29 @@ bool finger(Session& s, CommandKind kind) {
     return s.run(c);
 }
 
+// The gun the game would find now: the one found before while nothing was added, removed,
+// shown or hidden since (the search walks every object and its components, every frame of a
+// combat stretch).
+class GunFinder {
+public:
+    PlayerGun* find(const Engine& engine) {
+        const uint64_t structure = engine.structureVersion();
+        if (structure != foundAt_ || (gun_ && gun_->gameObject().isDestroying())) {
+            gun_ = Ref<PlayerGun>(engine.findObjectOfType<PlayerGun>());
+            foundAt_ = structure;
+        }
+        return gun_.get();
+    }
+
+private:
+    Ref<PlayerGun> gun_;
+    uint64_t foundAt_ = UINT64_MAX;
+};
+
 // On a combat stretch the rider fires whenever the gun is ready; the gun picks its targets.
-void fireWhenReady(Session& s) {
+void fireWhenReady(Session& s, GunFinder& guns) {
     if (!visible(s, "ShootingScreen")) return;
-    if (auto* gun = s.engine().findObjectOfType<PlayerGun>()) gun->Fire();
+    if (PlayerGun* gun = guns.find(s.engine())) gun->Fire();
 }
 
 }  // namespace
@@ -88,9 +107,10 @@ RideOutcome rideOnce(Session& session, std::vector<double>& crashes, std::ostrea
         out << "          parcel shop: no thanks\n";
         press(session, "ParcelOfferCard/No");
     };
+    GunFinder guns;
     auto over = [&] {
         declineParcels();
-        fireWhenReady(session);
+        fireWhenReady(session, guns);
         return visible(session, "WinPanel") || visible(session, "GameFailPanel") ||
                visible(session, "rateUsPanel");
     };

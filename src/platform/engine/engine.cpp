@@ -533,6 +533,7 @@ void Engine::destroyScene() {
 }
 
 void Engine::activateStaged() {
+    ++structureVersion_;  // the loaded scene's objects come into view
     std::vector<Ref<GameObject>> made;
     made.swap(staged_);
     for (auto& go : made) {
