@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collision.h"
 
@@ -15,6 +16,15 @@ namespace {
 constexpr float kPenetrationSlop = 0.005f;
 // A body this close above the ground still counts as standing on it (for friction).
 constexpr float kGroundTolerance = 1e-3f;
+// How far a contact's normal must point up for one body to rest on the other.
+constexpr float kRestingNormal = 0.7f;
+// Passes over the contacts of bodies held by more than one.
+constexpr int kSettlePasses = 8;
+// A body slower than this, that the step moved less than kSleepDrift, is still; still for
+// kSleepSteps steps in a row (half a second), it falls asleep.
+constexpr float kSleepSpeed = 0.01f;
+constexpr float kSleepDrift = 1e-4f;
+constexpr int kSleepSteps = 25;
 
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -78,6 +88,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
 void PhysicsWorld::removeCollider(Collider& collider) {
     if (collider.registration_ == 0) return;
     collider.registration_ = 0;
+    membersLeft_ = true;
     const size_t slot = collider.slot_;
     if (slot >= colliders_.size() || colliders_[slot].get() != &collider) return;
     if (slot + 1 != colliders_.size()) {
@@ -93,12 +104,17 @@ void PhysicsWorld::addBody(Rigidbody& body) {
     borrowLog(body.log());
     body.registered_ = true;
     body.slot_ = bodies_.size();
+    body.wakeUp();
     bodies_.emplace_back(body);
+    bodiesChanged_ = true;
 }
 
 void PhysicsWorld::removeBody(Rigidbody& body) {
     if (!body.registered_) return;
     body.registered_ = false;
+    body.wakeUp();
+    membersLeft_ = true;
+    bodiesChanged_ = true;
     const size_t slot = body.slot_;
     if (slot >= bodies_.size() || bodies_[slot].get() != &body) return;
     if (slot + 1 != bodies_.size()) {
@@ -118,10 +134,13 @@ void PhysicsWorld::dropReleasedRefs() {
         std::erase_if(colliders_, [](const Ref<Collider>& c) { return !c; });
         for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->slot_ = i;
         broadphase_.invalidate();
+        membersLeft_ = true;
     }
     if (hasEmpty(bodies_)) {
         std::erase_if(bodies_, [](const Ref<Rigidbody>& b) { return !b; });
         for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
+        membersLeft_ = true;
+        bodiesChanged_ = true;
     }
 }
 
@@ -131,11 +150,16 @@ void PhysicsWorld::fixedStep(double step) {
     const float dt = static_cast<float>(step);
     if (!(dt > 0) || !std::isfinite(dt)) return;
     dropReleasedRefs();
+    // What a sleeping body rested on may have gone with them.
+    if (membersLeft_) wakeAll();
+    membersLeft_ = false;
     integrate(dt);
     gatherProxies();
     restOnGround(dt);
     findTouches();
     applyShifts();
+    noteStillness();
+    firstNewRegistration_ = nextRegistration_;
 
     // Callbacks come last, from a list of their own: they may add, remove, deactivate or
     // destroy anything, the world's lists included.
@@ -146,19 +170,73 @@ void PhysicsWorld::fixedStep(double step) {
     if (enters_.empty()) enters_.swap(enters);  // keep the memory for the next step
 }
 
+void PhysicsWorld::wakeAll() {
+    for (const Ref<Rigidbody>& body : bodies_) {
+        if (body) body->wakeUp();
+    }
+}
+
+void PhysicsWorld::findNestedBodies() {
+    nested_.assign(bodies_.size(), {});
+    for (size_t j = 0; j < bodies_.size(); ++j) {
+        for (const Transform* t = bodies_[j]->transform().parent(); t; t = t->parent()) {
+            const Rigidbody* above = t->gameObject().getComponent<Rigidbody>();
+            if (!above) continue;
+            if (above->registered_ && above->slot_ < bodies_.size()) {
+                nested_[above->slot_].push_back(j);
+            }
+            break;
+        }
+    }
+}
+
+// Moving an object carries everything below it, bodies of their own included; a body that
+// is not kinematic moves only by what happens to it, so the world puts it back.
+void PhysicsWorld::moveBody(size_t body, Vec3 delta) {
+    bodies_[body]->transform().translate(delta);
+    for (const size_t below : nested_[body]) {
+        Rigidbody& nested = *bodies_[below];
+        if (!nested.isKinematic) nested.transform().translate(-delta);
+    }
+}
+
 void PhysicsWorld::integrate(float dt) {
+    if (!bodies_.empty()) {
+        const uint64_t structure = bodies_.front()->engine().structureVersion();
+        if (bodiesChanged_ || structure != nestedForStructure_) {
+            findNestedBodies();
+            nestedForStructure_ = structure;
+            bodiesChanged_ = false;
+        }
+    }
     bodySteps_.assign(bodies_.size(), BodyStep{});
+    asleep_ = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody& body = *bodies_[i];
         BodyStep& s = bodySteps_[i];
         s.dynamic = !body.isKinematic;
-        if (!s.dynamic) continue;
+        if (!s.dynamic) {
+            body.wakeUp();
+            continue;
+        }
         s.inverseMass = 1.0f / body.mass_;
+        if (body.asleep_) {
+            const bool disturbed = body.useGravity != body.sleptWithGravity_ ||
+                                   body.transform().worldStamp() != body.placedStamp_;
+            if (!disturbed) {
+                s.asleep = true;
+                s.supported = true;
+                ++asleep_;
+                continue;
+            }
+            body.wakeUp();
+        }
+        s.start = body.transform().position();
         Vec3 v = body.velocity_;
         if (body.useGravity) v += gravity_ * dt;
         if (body.drag_ > 0) v *= std::max(0.0f, 1.0f - body.drag_ * dt);
         body.velocity_ = v;
-        if (v.x != 0 || v.y != 0 || v.z != 0) body.transform().translate(v * dt);
+        if (v.x != 0 || v.y != 0 || v.z != 0) moveBody(i, v * dt);
     }
 }
 
@@ -171,7 +249,10 @@ void PhysicsWorld::gatherProxies() {
         Proxy& p = proxies_[i];
         p = Proxy{};
         p.collider = &collider;
+        const uint64_t placedAt = collider.shapeStamp_;
         p.shape = collider.placedShape();  // brings its bounds and finiteness up to date too
+        const bool placedAsBefore =
+            collider.shapeStamp_ == placedAt && collider.registration_ < firstNewRegistration_;
         if (!collider.finite_) {
             if (!collider.reportedBadShape_) {
                 collider.log().warn(str("collider on '", collider.name(),
@@ -186,10 +267,14 @@ void PhysicsWorld::gatherProxies() {
         p.trigger = collider.isTrigger;
         bounds_[i] = collider.bounds_;
         Rigidbody* body = collider.attachedRigidbody();
-        if (!body || !body->registered_) continue;
+        if (!body || !body->registered_) {
+            p.resting = placedAsBefore;
+            continue;
+        }
         p.body = static_cast<int>(body->slot_);
-        if (p.trigger) continue;
         BodyStep& s = bodySteps_[body->slot_];
+        p.resting = placedAsBefore && (!s.dynamic || s.asleep);
+        if (p.trigger) continue;
         s.lowest = s.hasSolid ? std::min(s.lowest, bounds_[i].min.y) : bounds_[i].min.y;
         s.hasSolid = true;
     }
@@ -200,13 +285,15 @@ void PhysicsWorld::restOnGround(float dt) {
     const float frictionLoss = groundFriction_ * gravity_.length() * dt;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyStep& s = bodySteps_[i];
-        if (!s.dynamic) continue;
+        if (!s.dynamic || s.asleep) continue;
         Rigidbody& body = *bodies_[i];
         const float lowest = s.hasSolid ? s.lowest : body.transform().position().y;
         if (!std::isfinite(lowest) || lowest > groundHeight_ + kGroundTolerance) continue;
+        s.grounded = true;
+        ++s.contacts;
         if (lowest < groundHeight_) {
             s.lift = groundHeight_ - lowest;
-            body.transform().translate({0, s.lift, 0});
+            moveBody(i, {0, s.lift, 0});
             lifted = true;
         }
         Vec3& v = body.velocity_;
@@ -238,6 +325,7 @@ void PhysicsWorld::findTouches() {
     // Pairs are resolved in the broadphase's order, which is the same on every run of the
     // same scene, so the push-apart is deterministic.
     touches_.clear();
+    touchKeys_.clear();
     for (const auto& [i, j] : candidates_) {
         const Proxy& p = proxies_[i];
         const Proxy& q = proxies_[j];
@@ -255,43 +343,89 @@ void PhysicsWorld::findTouches() {
         const uint32_t ib = pFirst ? j : i;
         const Proxy& a = proxies_[ia];
         const Proxy& b = proxies_[ib];
-        const BodyStep* sa = a.body >= 0 ? &bodySteps_[static_cast<size_t>(a.body)] : nullptr;
-        const BodyStep* sb = b.body >= 0 ? &bodySteps_[static_cast<size_t>(b.body)] : nullptr;
+        const uint64_t first = a.collider->registration_;
+        const uint64_t second = b.collider->registration_;
+        // Both placed as at the last step and neither on a body that is awake: they touch
+        // now exactly as they did then.
+        if (a.resting && b.resting) {
+            if (stillTouching(first, second)) touchKeys_.push_back({first, second, kCarried});
+            continue;
+        }
+        BodyStep* sa = a.body >= 0 ? &bodySteps_[static_cast<size_t>(a.body)] : nullptr;
+        BodyStep* sb = b.body >= 0 ? &bodySteps_[static_cast<size_t>(b.body)] : nullptr;
         WorldShape movedA, movedB;
         const WorldShape& shapeA = placed(a.shape, sa, movedA);
         const WorldShape& shapeB = placed(b.shape, sb, movedB);
-        Touch touch{
-            a.collider->registration_, b.collider->registration_, ia, ib, trigger, {}, {}, {}};
+        Touch touch{first, second, ia, ib, trigger, {}, {}, {}, {}};
         if (trigger) {
             if (!overlaps(shapeA, shapeB)) continue;
         } else {
             const auto contact = intersect(shapeA, shapeB);
             if (!contact) continue;
             touch.contact = *contact;
+            // Something that moved came to a sleeping body: a collider placed anew, or a body
+            // that is awake and was not still at the last step (a neighbour on its way to
+            // sleep leaves it be).
+            const bool movingA = !a.resting && !(sa && stillDynamic(a.body));
+            const bool movingB = !b.resting && !(sb && stillDynamic(b.body));
+            for (const int body : {a.body, b.body}) {
+                if (body < 0 || !bodySteps_[static_cast<size_t>(body)].asleep) continue;
+                if (!(body == a.body ? movingB : movingA)) continue;
+                BodyStep& woken = bodySteps_[static_cast<size_t>(body)];
+                woken.asleep = false;
+                woken.supported = false;
+                woken.start = bodies_[static_cast<size_t>(body)]->transform().position();
+                bodies_[static_cast<size_t>(body)]->wakeUp();
+            }
         }
         if (sa) touch.velocityA = bodies_[static_cast<size_t>(a.body)]->velocity_;
         if (sb) touch.velocityB = bodies_[static_cast<size_t>(b.body)]->velocity_;
+        touch.shiftedBy = (sa ? sa->shift : Vec3{}) - (sb ? sb->shift : Vec3{});
+        touchKeys_.push_back({first, second, static_cast<uint32_t>(touches_.size())});
         touches_.push_back(touch);
         if (!trigger) respond(touch);
     }
+    settleTogether();
 
-    // Entries are the pairs that touch now and did not at the last step.
-    touchKeys_.clear();
-    for (uint32_t k = 0; k < touches_.size(); ++k) {
-        touchKeys_.push_back({touches_[k].first, touches_[k].second, k});
-    }
+    // Entries are the pairs that touch now and did not at the last step; a pair that stopped
+    // touching may have held up a sleeping body, which wakes.
     std::sort(touchKeys_.begin(), touchKeys_.end());
     nextTouching_.clear();
     size_t previous = 0;
     for (const TouchKey& key : touchKeys_) {
         const std::pair<uint64_t, uint64_t> pair{key.first, key.second};
-        while (previous < touching_.size() && touching_[previous] < pair) ++previous;
+        while (previous < touching_.size() && touching_[previous] < pair) {
+            wakeSleepersOf(touching_[previous++]);
+        }
         if (previous == touching_.size() || touching_[previous] != pair) {
-            noteEnter(touches_[key.touch]);
+            if (key.touch != kCarried) noteEnter(touches_[key.touch]);
+        } else {
+            ++previous;
         }
         nextTouching_.push_back(pair);
     }
+    while (previous < touching_.size()) wakeSleepersOf(touching_[previous++]);
     touching_.swap(nextTouching_);
+}
+
+bool PhysicsWorld::stillDynamic(int body) const {
+    const BodyStep& s = bodySteps_[static_cast<size_t>(body)];
+    return s.dynamic && (s.asleep || bodies_[static_cast<size_t>(body)]->stillSteps_ > 0);
+}
+
+bool PhysicsWorld::stillTouching(uint64_t first, uint64_t second) const {
+    return std::binary_search(touching_.begin(), touching_.end(), std::pair{first, second});
+}
+
+void PhysicsWorld::wakeSleepersOf(const std::pair<uint64_t, uint64_t>& ended) {
+    if (asleep_ == 0) return;
+    for (const Proxy& p : proxies_) {
+        if (p.body < 0 || !bodySteps_[static_cast<size_t>(p.body)].asleep) continue;
+        const uint64_t registration = p.collider->registration_;
+        if (registration == ended.first || registration == ended.second) {
+            bodies_[static_cast<size_t>(p.body)]->wakeUp();
+        }
+    }
 }
 
 void PhysicsWorld::noteEnter(const Touch& touch) {
@@ -317,9 +451,10 @@ void PhysicsWorld::respond(const Touch& touch) {
     const int ib = proxies_[touch.b].body;
     BodyStep* sa = ia >= 0 ? &bodySteps_[static_cast<size_t>(ia)] : nullptr;
     BodyStep* sb = ib >= 0 ? &bodySteps_[static_cast<size_t>(ib)] : nullptr;
-    // Kinematic bodies and scenery have no inverse mass: they push and are never pushed.
-    const float wa = sa && sa->dynamic ? sa->inverseMass : 0.0f;
-    const float wb = sb && sb->dynamic ? sb->inverseMass : 0.0f;
+    // Kinematic bodies, sleeping ones and scenery have no inverse mass: they push and are
+    // never pushed.
+    const float wa = sa && sa->dynamic && !sa->asleep ? sa->inverseMass : 0.0f;
+    const float wb = sb && sb->dynamic && !sb->asleep ? sb->inverseMass : 0.0f;
     const float total = wa + wb;
     if (total <= 0) return;
     const Vec3 n = contact.normal;
@@ -342,10 +477,130 @@ void PhysicsWorld::respond(const Touch& touch) {
     if (wb > 0) rb->velocity_ -= n * (impulse * wb);
 }
 
+// One pass over the contacts pushes each pair apart as if nothing else touched them. A body
+// held by several (a box in a stack: on the ground or on another box, and under a third) is
+// pushed both ways at once and keeps the speed gravity gave it, so a stack sinks into itself
+// and never rests. Where a body has more than one contact, they are worked over again with
+// the ground, and then from the ground up.
+void PhysicsWorld::settleTogether() {
+    bool shared = false;
+    for (const Touch& t : touches_) {
+        if (t.trigger) continue;
+        for (const int body : {proxies_[t.a].body, proxies_[t.b].body}) {
+            if (body < 0) continue;
+            BodyStep& s = bodySteps_[static_cast<size_t>(body)];
+            if (s.dynamic && ++s.contacts >= 2) shared = true;
+        }
+    }
+    if (!shared) return;
+    for (int pass = 0; pass < kSettlePasses; ++pass) {
+        for (const Touch& t : touches_) {
+            if (t.trigger) continue;
+            respondAgain(t);
+        }
+        // The ground gives way to nothing.
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            BodyStep& s = bodySteps_[i];
+            if (!s.dynamic || !s.grounded) continue;
+            s.shift.y = std::max(s.shift.y, 0.0f);
+            Vec3& v = bodies_[i]->velocity_;
+            v.y = std::max(v.y, 0.0f);
+        }
+    }
+    supportFromBelow();
+}
+
+// The remaining overlap of a pair after the push-apart so far, resolved as the first pass did.
+void PhysicsWorld::respondAgain(const Touch& t) {
+    const int ia = proxies_[t.a].body;
+    const int ib = proxies_[t.b].body;
+    BodyStep* sa = ia >= 0 ? &bodySteps_[static_cast<size_t>(ia)] : nullptr;
+    BodyStep* sb = ib >= 0 ? &bodySteps_[static_cast<size_t>(ib)] : nullptr;
+    const float wa = sa && sa->dynamic && !sa->asleep ? sa->inverseMass : 0.0f;
+    const float wb = sb && sb->dynamic && !sb->asleep ? sb->inverseMass : 0.0f;
+    const float total = wa + wb;
+    if (total <= 0) return;
+    const Vec3 n = t.contact.normal;
+    const Vec3 moved = (sa ? sa->shift : Vec3{}) - (sb ? sb->shift : Vec3{}) - t.shiftedBy;
+    const float correction = t.contact.depth - dot(moved, n) - kPenetrationSlop;
+    if (correction > 0) {
+        if (wa > 0) sa->shift += n * (correction * wa / total);
+        if (wb > 0) sb->shift -= n * (correction * wb / total);
+    }
+    Rigidbody* ra = ia >= 0 ? bodies_[static_cast<size_t>(ia)].get() : nullptr;
+    Rigidbody* rb = ib >= 0 ? bodies_[static_cast<size_t>(ib)].get() : nullptr;
+    const Vec3 va = ra ? ra->velocity_ : Vec3{};
+    const Vec3 vb = rb ? rb->velocity_ : Vec3{};
+    const float closing = dot(va - vb, n);
+    if (closing >= 0) return;
+    const float impulse = -closing / total;
+    if (wa > 0) ra->velocity_ += n * (impulse * wa);
+    if (wb > 0) rb->velocity_ -= n * (impulse * wb);
+}
+
+// What rests on a supported body (the ground, scenery, a kinematic or sleeping body, or a body
+// resting on one of those) takes it as immovable: it is pushed out and stopped in full.
+void PhysicsWorld::supportFromBelow() {
+    for (size_t i = 0; i < bodySteps_.size(); ++i) {
+        BodyStep& s = bodySteps_[i];
+        s.supported = !s.dynamic || s.asleep || s.grounded;
+    }
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (const Touch& t : touches_) {
+            if (t.trigger) continue;
+            const int ia = proxies_[t.a].body;
+            const int ib = proxies_[t.b].body;
+            BodyStep* sa = ia >= 0 ? &bodySteps_[static_cast<size_t>(ia)] : nullptr;
+            BodyStep* sb = ib >= 0 ? &bodySteps_[static_cast<size_t>(ib)] : nullptr;
+            const bool holdsA = !sa || sa->supported;
+            const bool holdsB = !sb || sb->supported;
+            if (holdsA == holdsB) continue;
+            // The normal points from b toward a.
+            const bool aOnB = holdsB && t.contact.normal.y > kRestingNormal;
+            const bool bOnA = holdsA && t.contact.normal.y < -kRestingNormal;
+            if (!aOnB && !bOnA) continue;
+            const int upper = aOnB ? ia : ib;
+            BodyStep& su = *(aOnB ? sa : sb);
+            const BodyStep* sl = aOnB ? sb : sa;
+            const int lower = aOnB ? ib : ia;
+            const Vec3 up = aOnB ? t.contact.normal : -t.contact.normal;
+            const Vec3 apart = aOnB ? t.shiftedBy : -t.shiftedBy;
+            const Vec3 moved = su.shift - (sl ? sl->shift : Vec3{}) - apart;
+            const float correction = t.contact.depth - dot(moved, up) - kPenetrationSlop;
+            if (correction > 0) su.shift += up * correction;
+            Rigidbody& resting = *bodies_[static_cast<size_t>(upper)];
+            const Vec3 below = lower >= 0 ? bodies_[static_cast<size_t>(lower)]->velocity_ : Vec3{};
+            const float closing = dot(resting.velocity_ - below, up);
+            if (closing < 0) resting.velocity_ -= up * closing;
+            su.supported = true;
+            spread = true;
+        }
+    }
+}
+
+// Bodies that stayed still long enough fall asleep; every body notes where the world left it,
+// so the next step can tell whether the game moved it since.
+void PhysicsWorld::noteStillness() {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        const BodyStep& s = bodySteps_[i];
+        Rigidbody& body = *bodies_[i];
+        if (!s.dynamic || s.asleep) continue;
+        const float speed = body.velocity_.length();
+        const float drift = (body.transform().position() - s.start).length();
+        body.stillSteps_ = speed <= kSleepSpeed && drift <= kSleepDrift ? body.stillSteps_ + 1 : 0;
+        if (body.stillSteps_ >= kSleepSteps) {
+            body.sleep();
+        } else {
+            body.placedStamp_ = body.transform().worldStamp();
+        }
+    }
+}
+
 void PhysicsWorld::applyShifts() {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         const Vec3 shift = bodySteps_[i].shift;
-        if (shift.x != 0 || shift.y != 0 || shift.z != 0) bodies_[i]->transform().translate(shift);
+        if (shift.x != 0 || shift.y != 0 || shift.z != 0) moveBody(i, shift);
     }
 }
 

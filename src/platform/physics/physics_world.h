@@ -10,7 +10,9 @@
 //   - trigger: either collider is a trigger and at least one has a body (kinematic counts);
 //     OnTriggerEnter(other collider) on both objects.
 //   - collision: both solid and at least one body is not kinematic; OnCollisionEnter on both
-//     objects, and the non-kinematic bodies are pushed apart while they overlap.
+//     objects, and the non-kinematic bodies are pushed apart while they overlap. A body that
+//     rests on the ground, or on something that does, carries what rests on it without giving
+//     way, so a stack stands on its lowest piece.
 // A collider whose body sits on another object also reports to that object. Two colliders of
 // one body never meet. Callbacks run after the step has settled, in a fixed order; each one
 // first checks that its receiver is still enabled, active and not marked for destruction, so
@@ -80,6 +82,7 @@ private:
         WorldShape shape;
         bool usable = false;
         bool trigger = false;
+        bool resting = false;  // placed as at the last step and not on a body that is awake
     };
     struct BodyStep {
         Vec3 shift;      // push-apart, applied to the transform once every pair was seen
@@ -88,6 +91,11 @@ private:
         float lowest = 0;  // lowest point of its solid colliders
         bool dynamic = false;
         bool hasSolid = false;
+        bool asleep = false;
+        bool grounded = false;   // on the ground this step
+        bool supported = false;  // on the ground, or on something that is
+        int contacts = 0;        // solid contacts this step, the ground counted
+        Vec3 start;              // where the step found it
     };
     struct Touch {
         uint64_t first;  // registrations, first < second
@@ -98,15 +106,17 @@ private:
         Contact contact;  // solid pairs only; normal points from b toward a
         Vec3 velocityA;   // before this pair was resolved
         Vec3 velocityB;
+        Vec3 shiftedBy;  // a's push-apart less b's when the contact was measured
     };
     struct TouchKey {
         uint64_t first;
         uint64_t second;
-        uint32_t touch;  // index in touches_
+        uint32_t touch;  // index in touches_, or kCarried
         friend bool operator<(const TouchKey& x, const TouchKey& y) {
             return x.first < y.first || (x.first == y.first && x.second < y.second);
         }
     };
+    static constexpr uint32_t kCarried = UINT32_MAX;  // a resting pair, not measured again
     struct Enter {
         bool trigger;
         Ref<Collider> a, b;
@@ -121,6 +131,17 @@ private:
     void restOnGround(float dt);
     void findTouches();
     void respond(const Touch& touch);
+    void settleTogether();
+    void respondAgain(const Touch& touch);
+    void supportFromBelow();
+    void noteStillness();
+    void findNestedBodies();
+    void moveBody(size_t body, Vec3 delta);
+    void wakeAll();
+    bool stillTouching(uint64_t first, uint64_t second) const;
+    // A dynamic body asleep, or still at the last step.
+    bool stillDynamic(int body) const;
+    void wakeSleepersOf(const std::pair<uint64_t, uint64_t>& ended);
     void noteEnter(const Touch& touch);
     void applyShifts();
     void dropReleasedRefs();
@@ -135,6 +156,15 @@ private:
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;
     uint64_t nextRegistration_ = 1;
+    uint64_t firstNewRegistration_ = 1;  // colliders registered since the last step start here
+    bool membersLeft_ = false;           // a collider or body left since the last step
+    size_t asleep_ = 0;                  // bodies asleep at this step's start
+
+    // For each body, the bodies whose nearest body above them in the hierarchy it is; worked
+    // out again when the structure or the body list changes.
+    std::vector<std::vector<size_t>> nested_;
+    uint64_t nestedForStructure_ = UINT64_MAX;
+    bool bodiesChanged_ = true;
 
     // Scratch of one step, kept to reuse its memory.
     std::vector<Proxy> proxies_;

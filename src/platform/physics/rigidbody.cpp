@@ -19,6 +19,7 @@ void Rigidbody::setVelocity(Vec3 velocity) {
         return;
     }
     velocity_ = velocity;
+    wakeUp();
 }
 
 void Rigidbody::setMass(float mass) {
@@ -27,6 +28,7 @@ void Rigidbody::setMass(float mass) {
         return;
     }
     mass_ = mass;
+    wakeUp();
 }
 
 void Rigidbody::setDrag(float drag) {
@@ -56,6 +58,20 @@ void Rigidbody::addExplosionForce(float force, Vec3 centre, float radius, float 
     // A body sitting exactly on the blast has no direction to fly: send it up.
     if (direction.sqrLength() == 0) direction = Vec3::up();
     velocity_ += direction * (force * falloff);
+    wakeUp();
+}
+
+void Rigidbody::wakeUp() {
+    asleep_ = false;
+    stillSteps_ = 0;
+}
+
+void Rigidbody::sleep() {
+    if (isKinematic) return;
+    asleep_ = true;
+    sleptWithGravity_ = useGravity;
+    velocity_ = Vec3::zero();
+    placedStamp_ = transform().worldStamp();
 }
 
 void Rigidbody::OnEnable() {

@@ -2,9 +2,16 @@
 // A physics body: moves its object (and the colliders on it and below it) under gravity and
 // its velocity, rests on the ground plane and is pushed out of solid colliders it runs into.
 // A kinematic body is moved only by game code and is never pushed. Removing the body (destroy
-// the component) leaves the object where it is, as plain scenery.
+// the component) leaves the object where it is, as plain scenery. A body that is not kinematic
+// and lies below another one in the hierarchy moves by what happens to it alone: the world's
+// moves of the body above do not carry it (the game's moves of any object above still do).
+//
+// A body that has stayed still for a while falls asleep: it is not moved and not tested
+// against other sleeping bodies or scenery that stays put, until something disturbs it (see
+// wakeUp).
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -35,6 +42,15 @@ public:
     // `upwardsModifier` lower, which throws the body upwards. Kinematic bodies ignore it.
     void addExplosionForce(float force, Vec3 centre, float radius, float upwardsModifier = 0);
 
+    // Asleep: still for kSleepSteps steps in a row. It wakes when its velocity or mass is set,
+    // a blast reaches it, the game moves it (or anything above it), it turns kinematic or its
+    // gravity is switched, a body that is awake or a collider that moved touches it, or any
+    // collider or body leaves the world (what it rested on may be gone).
+    bool isSleeping() const { return asleep_; }
+    void wakeUp();
+    // Puts it to sleep at once, where it is, at rest.
+    void sleep();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +64,11 @@ private:
     float drag_ = 0;
     bool registered_ = false;
     size_t slot_ = 0;  // index in the world's body list
+
+    bool asleep_ = false;
+    int stillSteps_ = 0;
+    bool sleptWithGravity_ = false;
+    uint64_t placedStamp_ = 0;  // its transform's world stamp as the world last left it
 };
 
 }  // namespace bc
