@@ -383,7 +383,7 @@ void PhysicsWorld::findTouches() {
         touch.shiftedBy = (sa ? sa->shift : Vec3{}) - (sb ? sb->shift : Vec3{});
         touchKeys_.push_back({first, second, static_cast<uint32_t>(touches_.size())});
         touches_.push_back(touch);
-        if (!trigger) respond(touch);
+        if (!trigger) resolve(touch);
     }
     settleTogether();
 
@@ -445,38 +445,6 @@ void PhysicsWorld::noteEnter(const Touch& touch) {
     enters_.push_back(std::move(e));
 }
 
-void PhysicsWorld::respond(const Touch& touch) {
-    const Contact& contact = touch.contact;
-    const int ia = proxies_[touch.a].body;
-    const int ib = proxies_[touch.b].body;
-    BodyStep* sa = ia >= 0 ? &bodySteps_[static_cast<size_t>(ia)] : nullptr;
-    BodyStep* sb = ib >= 0 ? &bodySteps_[static_cast<size_t>(ib)] : nullptr;
-    // Kinematic bodies, sleeping ones and scenery have no inverse mass: they push and are
-    // never pushed.
-    const float wa = sa && sa->dynamic && !sa->asleep ? sa->inverseMass : 0.0f;
-    const float wb = sb && sb->dynamic && !sb->asleep ? sb->inverseMass : 0.0f;
-    const float total = wa + wb;
-    if (total <= 0) return;
-    const Vec3 n = contact.normal;
-
-    const float correction = contact.depth - kPenetrationSlop;
-    if (correction > 0) {
-        if (wa > 0) sa->shift += n * (correction * wa / total);
-        if (wb > 0) sb->shift -= n * (correction * wb / total);
-    }
-
-    // No bounce: the closing speed along the normal is taken out, shared by inverse mass.
-    Rigidbody* ra = ia >= 0 ? bodies_[static_cast<size_t>(ia)].get() : nullptr;
-    Rigidbody* rb = ib >= 0 ? bodies_[static_cast<size_t>(ib)].get() : nullptr;
-    const Vec3 va = ra ? ra->velocity_ : Vec3{};
-    const Vec3 vb = rb ? rb->velocity_ : Vec3{};
-    const float closing = dot(va - vb, n);
-    if (closing >= 0) return;
-    const float impulse = -closing / total;
-    if (wa > 0) ra->velocity_ += n * (impulse * wa);
-    if (wb > 0) rb->velocity_ -= n * (impulse * wb);
-}
-
 // One pass over the contacts pushes each pair apart as if nothing else touched them. A body
 // held by several (a box in a stack: on the ground or on another box, and under a third) is
 // pushed both ways at once and keeps the speed gravity gave it, so a stack sinks into itself
@@ -496,7 +464,7 @@ void PhysicsWorld::settleTogether() {
     for (int pass = 0; pass < kSettlePasses; ++pass) {
         for (const Touch& t : touches_) {
             if (t.trigger) continue;
-            respondAgain(t);
+            resolve(t);
         }
         // The ground gives way to nothing.
         for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -510,8 +478,11 @@ void PhysicsWorld::settleTogether() {
     supportFromBelow();
 }
 
-// The remaining overlap of a pair after the push-apart so far, resolved as the first pass did.
-void PhysicsWorld::respondAgain(const Touch& t) {
+// Pushes a solid pair apart by what still overlaps after the push-apart so far (all of it, the
+// first time), shared by inverse mass, and takes out their closing speed along the normal: no
+// bounce. Kinematic bodies, sleeping ones and scenery have no inverse mass: they push and are
+// never pushed.
+void PhysicsWorld::resolve(const Touch& t) {
     const int ia = proxies_[t.a].body;
     const int ib = proxies_[t.b].body;
     BodyStep* sa = ia >= 0 ? &bodySteps_[static_cast<size_t>(ia)] : nullptr;

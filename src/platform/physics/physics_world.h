@@ -130,9 +130,8 @@ private:
     void gatherProxies();
     void restOnGround(float dt);
     void findTouches();
-    void respond(const Touch& touch);
     void settleTogether();
-    void respondAgain(const Touch& touch);
+    void resolve(const Touch& touch);
     void supportFromBelow();
     void noteStillness();
     void findNestedBodies();
