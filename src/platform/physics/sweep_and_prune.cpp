@@ -23,13 +23,13 @@ float upperAt(const Aabb& b) {
 
 // The sweep along one axis, the other two tested without asking which they are.
 template <int Axis>
-void sweep(const std::vector<Aabb>& sorted, const std::vector<float>& lower,
-           const std::vector<uint32_t>& order, std::vector<SweepAndPrune::Pair>& pairs) {
+void sweep(const Aabb* sorted, const float* lower, const uint32_t* order, size_t n,
+           std::vector<SweepAndPrune::Pair>& pairs) {
     constexpr int k1 = (Axis + 1) % 3, k2 = (Axis + 2) % 3;
-    const size_t n = sorted.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i + 1 < n; ++i) {
         const Aabb& a = sorted[i];
         const float upper = upperAt<Axis>(a);
+        if (!(lower[i + 1] <= upper)) continue;  // as for most: nothing starts before it ends
         for (size_t j = i + 1; j < n && lower[j] <= upper; ++j) {
             const Aabb& b = sorted[j];
             if (lowerAt<k1>(a) > upperAt<k1>(b) || lowerAt<k1>(b) > upperAt<k1>(a)) continue;
@@ -87,45 +87,53 @@ void SweepAndPrune::sortFromScratch(const std::vector<Aabb>& bounds) {
 
 // Re-sorts the previous order; gives up (returns false) once it has done more shifting than a
 // full sort would cost, so a scene that was shuffled wholesale never goes quadratic.
+template <int Axis>
 bool SweepAndPrune::insertionSort(const std::vector<Aabb>& bounds) {
     const size_t n = order_.size();
     lower_.resize(n);
-    for (size_t i = 0; i < n; ++i) lower_[i] = lowerOn(bounds[order_[i]], axis_);
+    uint32_t* order = order_.data();
+    float* lower = lower_.data();
+    for (size_t i = 0; i < n; ++i) lower[i] = lowerAt<Axis>(bounds[order[i]]);
     size_t budget = 8 * n + 64;
     for (size_t i = 1; i < n; ++i) {
-        const uint32_t index = order_[i];
-        const float key = lower_[i];
+        const float key = lower[i];
+        if (lower[i - 1] < key) continue;  // in place, as nearly everything is
+        const uint32_t index = order[i];
         size_t j = i;
-        while (j > 0 && (lower_[j - 1] > key || (lower_[j - 1] == key && order_[j - 1] > index))) {
+        while (j > 0 && (lower[j - 1] > key || (lower[j - 1] == key && order[j - 1] > index))) {
             if (budget-- == 0) return false;
-            order_[j] = order_[j - 1];
-            lower_[j] = lower_[j - 1];
+            order[j] = order[j - 1];
+            lower[j] = lower[j - 1];
             --j;
         }
-        order_[j] = index;
-        lower_[j] = key;
+        order[j] = index;
+        lower[j] = key;
     }
     return true;
 }
 
-void SweepAndPrune::findPairs(const std::vector<Aabb>& bounds, std::vector<Pair>& pairs) {
-    chooseAxis(bounds);
-    if (order_.size() != bounds.size() || !insertionSort(bounds)) {
+template <int Axis>
+void SweepAndPrune::findPairsAlong(const std::vector<Aabb>& bounds, std::vector<Pair>& pairs) {
+    if (order_.size() != bounds.size() || !insertionSort<Axis>(bounds)) {
         sortFromScratch(bounds);
         lower_.resize(order_.size());
-        for (size_t i = 0; i < order_.size(); ++i) lower_[i] = lowerOn(bounds[order_[i]], axis_);
+        for (size_t i = 0; i < order_.size(); ++i) lower_[i] = lowerAt<Axis>(bounds[order_[i]]);
     }
-
     const size_t n = order_.size();
     sorted_.resize(n);
     for (size_t i = 0; i < n; ++i) sorted_[i] = bounds[order_[i]];
+    sweep<Axis>(sorted_.data(), lower_.data(), order_.data(), n, pairs);
+}
+
+void SweepAndPrune::findPairs(const std::vector<Aabb>& bounds, std::vector<Pair>& pairs) {
+    chooseAxis(bounds);
     switch (axis_) {
         case 0:
-            return sweep<0>(sorted_, lower_, order_, pairs);
+            return findPairsAlong<0>(bounds, pairs);
         case 1:
-            return sweep<1>(sorted_, lower_, order_, pairs);
+            return findPairsAlong<1>(bounds, pairs);
         default:
-            return sweep<2>(sorted_, lower_, order_, pairs);
+            return findPairsAlong<2>(bounds, pairs);
     }
 }
 

@@ -26,7 +26,10 @@ public:
 private:
     void chooseAxis(const std::vector<Aabb>& bounds);
     void sortFromScratch(const std::vector<Aabb>& bounds);
+    template <int Axis>
     bool insertionSort(const std::vector<Aabb>& bounds);
+    template <int Axis>
+    void findPairsAlong(const std::vector<Aabb>& bounds, std::vector<Pair>& pairs);
 
     std::vector<uint32_t> order_;  // indices sorted by lower edge on axis_
     std::vector<float> lower_;     // lower edges, in sorted order

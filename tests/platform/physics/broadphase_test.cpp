@@ -91,5 +91,52 @@ TEST(BroadphaseTest, TurnsToTheLongAxisWhenTheSceneDoes) {
     EXPECT_EQ(sap.axis(), 0);
 }
 
+// The pairs in the order the sweep meets them: by the first one's lower edge along the axis,
+// then by the second's (equal edges by index). The world resolves pairs in this order, so it
+// is part of the answer.
+Pairs inSweepOrder(const std::vector<Aabb>& bounds, int axis) {
+    auto lower = [&](uint32_t k) {
+        return axis == 0 ? bounds[k].min.x : (axis == 1 ? bounds[k].min.y : bounds[k].min.z);
+    };
+    std::vector<uint32_t> order(bounds.size());
+    for (uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        return lower(a) < lower(b) || (lower(a) == lower(b) && a < b);
+    });
+    Pairs pairs;
+    for (size_t i = 0; i < order.size(); ++i) {
+        for (size_t j = i + 1; j < order.size(); ++j) {
+            if (bounds[order[i]].overlaps(bounds[order[j]])) {
+                pairs.emplace_back(std::min(order[i], order[j]), std::max(order[i], order[j]));
+            }
+        }
+    }
+    return pairs;
+}
+
+TEST(BroadphaseTest, ReportsPairsInSweepOrder) {
+    Random random(13);
+    SweepAndPrune sap;
+    std::vector<Aabb> bounds = street(random, 300);
+    // A heap of things in one spot, touching and nested, and a few stuck on one edge.
+    for (int k = 0; k < 40; ++k) {
+        const Vec3 c{random.range(-1.0f, 1.0f), random.range(0.0f, 2.0f),
+                     300 + random.range(-1.0f, 1.0f)};
+        const Vec3 h{0.25f, 0.05f, 0.25f};
+        bounds.push_back({c - h, c + h});
+        if (k % 10 == 0) bounds.push_back({{c.x, 0, 299}, {c.x + 1, 1, 300}});
+    }
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Pairs pairs;
+        sap.findPairs(bounds, pairs);
+        ASSERT_EQ(pairs, inSweepOrder(bounds, sap.axis()));
+        for (Aabb& b : bounds) {  // the heap jostles; the street barely moves
+            const float d = b.min.z > 298 ? random.range(-0.2f, 0.2f) : random.range(-0.01f, 0.01f);
+            b = {b.min + Vec3{d, 0, -d}, b.max + Vec3{d, 0, -d}};
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bc
