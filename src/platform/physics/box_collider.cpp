@@ -1,6 +1,7 @@
 #include "platform/physics/box_collider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -37,8 +38,19 @@ WorldShape BoxCollider::worldShape() const {
     const Vec3 scale = t.lossyScale();
     const Quat rotation = t.rotation();
     const Vec3 half = scaled(size_, scale) * 0.5f;
-    return WorldShape::box(t.position() + rotation * scaled(center_, scale), rotation,
-                           {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)});
+    const Vec3 centre = t.position() + rotation * scaled(center_, scale);
+    const Vec3 halfExtents{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+    // Most boxes that move only slide: the axes of the last turn (to the bit) still hold.
+    if (!axesKnown_ || std::memcmp(&rotation, &axesTurn_, sizeof rotation) != 0) {
+        axesShape_ = WorldShape::box(centre, rotation, halfExtents);
+        axesTurn_ = rotation;
+        axesKnown_ = true;
+        return axesShape_;
+    }
+    WorldShape shape = axesShape_;
+    shape.centre = centre;
+    shape.halfExtents = halfExtents;
+    return shape;
 }
 
 }  // namespace bc

@@ -19,6 +19,10 @@ public:
 private:
     Vec3 center_;
     Vec3 size_ = Vec3::one();
+    // The last shape placed from a new turn, and that turn: its axes serve while it lasts.
+    mutable WorldShape axesShape_;
+    mutable Quat axesTurn_;
+    mutable bool axesKnown_ = false;
 };
 
 }  // namespace bc
