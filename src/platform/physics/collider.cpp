@@ -7,30 +7,25 @@
 namespace bc {
 
 Rigidbody* Collider::attachedRigidbody() const {
-    const uint64_t structure = engine().structureVersion();
-    if (nearestBodyFor_ != structure) {
-        nearestBody_ = nullptr;
-        for (const Transform* t = &transform(); t; t = t->parent()) {
-            if (Rigidbody* body = t->gameObject().getComponent<Rigidbody>()) {
-                nearestBody_ = body;
-                break;
-            }
-        }
-        nearestBodyFor_ = structure;
-    }
-    Rigidbody* body = nearestBody_.get();
-    return body && body->enabled() ? body : nullptr;
+    return attachedRigidbody(engine().structureVersion());
 }
 
-const WorldShape& Collider::placedShape() const {
-    const uint64_t stamp = transform().worldStamp();
-    if (stamp != shapeStamp_) {
-        shape_ = worldShape();
-        finite_ = shape_.isFinite();
-        bounds_ = finite_ ? shape_.bounds() : Aabb::empty();
-        shapeStamp_ = stamp;
+void Collider::findNearestBody(uint64_t structure) const {
+    nearestBody_ = nullptr;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (Rigidbody* body = t->gameObject().getComponent<Rigidbody>()) {
+            nearestBody_ = body;
+            break;
+        }
     }
-    return shape_;
+    nearestBodyFor_ = structure;
+}
+
+void Collider::place(uint64_t stamp) const {
+    shape_ = worldShape();
+    finite_ = shape_.isFinite();
+    bounds_ = finite_ ? shape_.bounds() : Aabb::empty();
+    shapeStamp_ = stamp;
 }
 
 const std::string& Collider::tag() const {

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/geometry.h"
+#include "platform/physics/rigidbody.h"
 
 namespace bc {
 
@@ -33,7 +35,11 @@ public:
     // The same, kept from the last call while neither the placement nor the collider's own
     // settings have changed: most colliders stand still, and the world asks every step.
     // Its bounds and whether it is finite are kept along with it, for the physics world.
-    const WorldShape& placedShape() const;
+    const WorldShape& placedShape() const {
+        const uint64_t stamp = gameObject().transform().worldStamp();
+        if (stamp != shapeStamp_) place(stamp);
+        return shape_;
+    }
 
 protected:
     // Settings that shape the collider (size, centre, radius) call this when they change.
@@ -45,6 +51,16 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    void place(uint64_t stamp) const;
+    // attachedRigidbody() as of the given structure version: the physics world reads the
+    // version once a step rather than once a collider.
+    Rigidbody* attachedRigidbody(uint64_t structure) const {
+        if (nearestBodyFor_ != structure) findNearestBody(structure);
+        Rigidbody* body = nearestBody_.get();
+        return body && body->enabled() ? body : nullptr;
+    }
+    void findNearestBody(uint64_t structure) const;
 
     // The nearest body found by the last search, kept while the object structure (parents,
     // components) stays as it was: the search walks the parents every physics step otherwise.

@@ -242,6 +242,7 @@ void PhysicsWorld::integrate(float dt) {
 
 void PhysicsWorld::gatherProxies() {
     const size_t n = colliders_.size();
+    const uint64_t structure = n ? colliders_.front()->engine().structureVersion() : 0;
     proxies_.resize(n);
     bounds_.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -266,7 +267,7 @@ void PhysicsWorld::gatherProxies() {
         p.usable = true;
         p.trigger = collider.isTrigger;
         bounds_[i] = collider.bounds_;
-        Rigidbody* body = collider.attachedRigidbody();
+        Rigidbody* body = collider.attachedRigidbody(structure);
         if (!body || !body->registered_) {
             p.resting = placedAsBefore;
             continue;
@@ -461,17 +462,20 @@ void PhysicsWorld::settleTogether() {
         }
     }
     if (!shared) return;
-    for (int pass = 0; pass < kSettlePasses; ++pass) {
+    // A pass that changes nothing leaves the next one nothing to change either.
+    bool changed = true;
+    for (int pass = 0; pass < kSettlePasses && changed; ++pass) {
+        changed = false;
         for (const Touch& t : touches_) {
-            if (t.trigger) continue;
-            resolve(t);
+            if (!t.trigger) changed |= resolve(t);
         }
         // The ground gives way to nothing.
         for (size_t i = 0; i < bodies_.size(); ++i) {
             BodyStep& s = bodySteps_[i];
             if (!s.dynamic || !s.grounded) continue;
-            s.shift.y = std::max(s.shift.y, 0.0f);
             Vec3& v = bodies_[i]->velocity_;
+            if (s.shift.y < 0 || v.y < 0) changed = true;
+            s.shift.y = std::max(s.shift.y, 0.0f);
             v.y = std::max(v.y, 0.0f);
         }
     }
@@ -482,7 +486,7 @@ void PhysicsWorld::settleTogether() {
 // first time), shared by inverse mass, and takes out their closing speed along the normal: no
 // bounce. Kinematic bodies, sleeping ones and scenery have no inverse mass: they push and are
 // never pushed.
-void PhysicsWorld::resolve(const Touch& t) {
+bool PhysicsWorld::resolve(const Touch& t) {
     const int ia = proxies_[t.a].body;
     const int ib = proxies_[t.b].body;
     BodyStep* sa = ia >= 0 ? &bodySteps_[static_cast<size_t>(ia)] : nullptr;
@@ -490,11 +494,12 @@ void PhysicsWorld::resolve(const Touch& t) {
     const float wa = sa && sa->dynamic && !sa->asleep ? sa->inverseMass : 0.0f;
     const float wb = sb && sb->dynamic && !sb->asleep ? sb->inverseMass : 0.0f;
     const float total = wa + wb;
-    if (total <= 0) return;
+    if (total <= 0) return false;
     const Vec3 n = t.contact.normal;
     const Vec3 moved = (sa ? sa->shift : Vec3{}) - (sb ? sb->shift : Vec3{}) - t.shiftedBy;
     const float correction = t.contact.depth - dot(moved, n) - kPenetrationSlop;
-    if (correction > 0) {
+    const bool pushed = correction > 0;
+    if (pushed) {
         if (wa > 0) sa->shift += n * (correction * wa / total);
         if (wb > 0) sb->shift -= n * (correction * wb / total);
     }
@@ -503,10 +508,11 @@ void PhysicsWorld::resolve(const Touch& t) {
     const Vec3 va = ra ? ra->velocity_ : Vec3{};
     const Vec3 vb = rb ? rb->velocity_ : Vec3{};
     const float closing = dot(va - vb, n);
-    if (closing >= 0) return;
+    if (closing >= 0) return pushed;
     const float impulse = -closing / total;
     if (wa > 0) ra->velocity_ += n * (impulse * wa);
     if (wb > 0) rb->velocity_ -= n * (impulse * wb);
+    return true;
 }
 
 // What rests on a supported body (the ground, scenery, a kinematic or sleeping body, or a body

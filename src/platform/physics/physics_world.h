@@ -131,7 +131,8 @@ private:
     void restOnGround(float dt);
     void findTouches();
     void settleTogether();
-    void resolve(const Touch& touch);
+    // Whether it pushed or slowed anything.
+    bool resolve(const Touch& touch);
     void supportFromBelow();
     void noteStillness();
     void findNestedBodies();
