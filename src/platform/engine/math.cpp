@@ -1,5 +1,8 @@
 #include "platform/engine/math.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/engine/portable_math.h"
 
 namespace bc {
@@ -16,6 +19,23 @@ Quat turnAbout(float degrees, Vec3 unit) {
     return {unit.x * half.sin, unit.y * half.sin, unit.z * half.sin, half.cos};
 }
 
+uint32_t bitsOf(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Neither zero nor infinite nor NaN.
+bool finiteNonZero(float v) {
+    return (bitsOf(v) & 0x7fffffffu) - 1u < 0x7f7fffffu;
+}
+
+// Z first, then X, then Y: q = qy * qx * qz.
+Quat composed(float xDeg, float yDeg, float zDeg) {
+    return turnAbout(yDeg, Vec3::up()) * turnAbout(xDeg, Vec3::right()) *
+           turnAbout(zDeg, Vec3::forward());
+}
+
 }  // namespace
 
 Quat Quat::angleAxis(float degrees, Vec3 axis) {
@@ -23,9 +43,37 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
-    // Z first, then X, then Y: q = qy * qx * qz.
-    return turnAbout(yDeg, Vec3::up()) * turnAbout(xDeg, Vec3::right()) *
-           turnAbout(zDeg, Vec3::forward());
+    // Most poses turn about one axis with the other two angles a plain (positive) zero. Their
+    // unit turns then add only zero products, which leave a finite non-zero sine and cosine as
+    // they are and sum to +0 where the turn has zeros: the turn about the one axis is the
+    // answer, bit for bit, and the two products are skipped. Anything else (a zero turn of
+    // the other sign, one too small to halve, NaN, infinities, a sine or cosine that came out
+    // zero or overflowed far out) takes the full composition.
+    const uint32_t x = bitsOf(xDeg), y = bitsOf(yDeg), z = bitsOf(zDeg);
+    int axis = 0;
+    float degrees = 0;
+    if ((y | z) == 0) {
+        if (x == 0) return identity();
+        axis = 0, degrees = xDeg;
+    } else if ((x | z) == 0) {
+        axis = 1, degrees = yDeg;
+    } else if ((x | y) == 0) {
+        axis = 2, degrees = zDeg;
+    } else {
+        return composed(xDeg, yDeg, zDeg);
+    }
+    const float h = degrees * kDegToRad * 0.5f;
+    if (!finiteNonZero(degrees) || h == 0) return composed(xDeg, yDeg, zDeg);
+    const portable::SinCos half = portable::sinCos(h);
+    if (!finiteNonZero(half.sin) || !finiteNonZero(half.cos)) return composed(xDeg, yDeg, zDeg);
+    switch (axis) {
+        case 0:
+            return {half.sin, 0, 0, half.cos};
+        case 1:
+            return {0, half.sin, 0, half.cos};
+        default:
+            return {0, 0, half.sin, half.cos};
+    }
 }
 
 static float wrapDegrees(float d) {

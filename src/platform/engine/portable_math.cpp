@@ -127,6 +127,10 @@ double atanPositive(double x) {
 
 double atan2Exact(double y, double x) {
     if (std::isnan(x) || std::isnan(y)) return kNaN;
+    // On the x axis the series sums to zero: the angle is 0 or pi with the zero's sign, as
+    // below. The arc sine of 0 and the Euler angles of a turn about one axis come here.
+    if (y == 0 && x > 0) return y;
+    if (y == 0 && x < 0) return std::copysign(kPi, y);
     if (std::isinf(x) || std::isinf(y)) {
         const double ax = std::isinf(x) ? (x > 0 ? 1 : -1) : 0;
         const double ay = std::isinf(y) ? (y > 0 ? 1 : -1) : 0;

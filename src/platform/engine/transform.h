@@ -1,8 +1,8 @@
 #pragma once
 // Placement of an object in its parent's space, and the hierarchy of objects.
 
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +34,11 @@ public:
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 deg) {
         // An animation holding a pose sets the same angles frame after frame: the rotation
-        // they gave last time is still the rotation, so the trigonometry is skipped.
-        if (!eulerHeld_ || !sameBits(deg, heldEuler_)) {
-            localRotation_ = Quat::euler(deg);
-            heldEuler_ = deg;
-            eulerHeld_ = true;
-        }
+        // they gave last time is still the rotation, and nothing has moved.
+        if (eulerHeld_ && sameBits(deg, heldEuler_)) return;
+        localRotation_ = Quat::euler(deg);
+        heldEuler_ = deg;
+        eulerHeld_ = true;
         markWorldDirty();
     }
     Vec3 localScale() const { return localScale_; }

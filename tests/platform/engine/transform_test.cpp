@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "platform/engine/engine_fixture.h"
 #include "platform/engine/portable_math.h"
@@ -93,7 +96,8 @@ TEST_F(TransformTest, AnglesSetAgainAfterAnotherTurnTurnItBack) {
 }
 
 // Euler angles are three turns, each the quaternion of its half angle (the sine and cosine
-// summed in full, zeros included), bit for bit.
+// summed in full, zeros included), bit for bit: also where one angle alone turns, which takes
+// a shorter way, for every size of angle and whatever sign the zeros have.
 TEST(Rotation, EulerTurnsAreTheQuaternionsOfTheirHalfAngles) {
     auto turn = [](float degrees, Vec3 axis) {
         const float h = degrees * kDegToRad * 0.5f;
@@ -101,8 +105,26 @@ TEST(Rotation, EulerTurnsAreTheQuaternionsOfTheirHalfAngles) {
         return Quat{axis.x * s, axis.y * s, axis.z * s, portable::cos(h)};
     };
     auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
-    const Vec3 cases[] = {{0, 0, 0},      {-0.0f, 0, -0.0f}, {0, 0, 150},    {0, -0.0f, 115},
-                          {-45.5f, 0, 0}, {10, 20, 30},      {1e-30f, 0, 0}, {0, 720, -0.0f}};
+    std::vector<Vec3> cases{{0, 0, 0},      {-0.0f, 0, -0.0f}, {0, 0, 150},    {0, -0.0f, 115},
+                            {-45.5f, 0, 0}, {10, 20, 30},      {1e-30f, 0, 0}, {0, 720, -0.0f}};
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> angles{-0.0f,  1e-45f, -1e-45f, 1e-38f, 1e-30f,
+                              -1e-7f, 180.0f, -180.0f, 360.0f, 540.0f,
+                              1e20f,  -3e38f, inf,     -inf,   std::nanf("")};
+    for (int i = -2000; i <= 2000; ++i) angles.push_back(static_cast<float>(i) * 0.373f);
+    uint32_t state = 12345;
+    for (int i = 0; i < 3000; ++i) {  // any float at all
+        state = state * 1664525u + 1013904223u;
+        angles.push_back(std::bit_cast<float>(state));
+    }
+    for (float a : angles) {
+        for (float zero : {0.0f, -0.0f}) {
+            cases.push_back({a, zero, zero});
+            cases.push_back({zero, a, zero});
+            cases.push_back({zero, zero, a});
+        }
+        cases.push_back({a, 0.5f, 0});
+    }
     for (Vec3 e : cases) {
         const Quat expected =
             turn(e.y, Vec3::up()) * turn(e.x, Vec3::right()) * turn(e.z, Vec3::forward());
