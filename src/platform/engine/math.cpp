@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "platform/engine/portable_math.h"
 
@@ -25,11 +26,6 @@ uint32_t bitsOf(float v) {
     return bits;
 }
 
-// Neither zero nor infinite nor NaN.
-bool finiteNonZero(float v) {
-    return (bitsOf(v) & 0x7fffffffu) - 1u < 0x7f7fffffu;
-}
-
 // Z first, then X, then Y: q = qy * qx * qz.
 Quat composed(float xDeg, float yDeg, float zDeg) {
     return turnAbout(yDeg, Vec3::up()) * turnAbout(xDeg, Vec3::right()) *
@@ -46,9 +42,9 @@ Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
     // Most poses turn about one axis with the other two angles a plain (positive) zero. Their
     // unit turns then add only zero products, which leave a finite non-zero sine and cosine as
     // they are and sum to +0 where the turn has zeros: the turn about the one axis is the
-    // answer, bit for bit, and the two products are skipped. Anything else (a zero turn of
-    // the other sign, one too small to halve, NaN, infinities, a sine or cosine that came out
-    // zero or overflowed far out) takes the full composition.
+    // answer, bit for bit, and the two products are skipped. Anything else (a zero of the
+    // other sign, NaN, infinities, a sine or cosine that came out zero or overflowed far out)
+    // takes the full composition.
     const uint32_t x = bitsOf(xDeg), y = bitsOf(yDeg), z = bitsOf(zDeg);
     int axis = 0;
     float degrees = 0;
@@ -62,10 +58,12 @@ Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
     } else {
         return composed(xDeg, yDeg, zDeg);
     }
-    const float h = degrees * kDegToRad * 0.5f;
-    if (!finiteNonZero(degrees) || h == 0) return composed(xDeg, yDeg, zDeg);
-    const portable::SinCos half = portable::sinCos(h);
-    if (!finiteNonZero(half.sin) || !finiteNonZero(half.cos)) return composed(xDeg, yDeg, zDeg);
+    const portable::SinCos half = portable::sinCos(degrees * kDegToRad * 0.5f);
+    // Finite and not zero, both of them (a product that underflows only sends it the long way).
+    const float both = std::fabs(half.sin * half.cos);
+    if (!(both > 0 && both <= std::numeric_limits<float>::max())) {
+        return composed(xDeg, yDeg, zDeg);
+    }
     switch (axis) {
         case 0:
             return {half.sin, 0, 0, half.cos};
@@ -76,29 +74,48 @@ Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
     }
 }
 
-static float wrapDegrees(float d) {
-    d = std::fmod(d, 360.0f);
+namespace {
+
+float wrapDegrees(float d) {
+    // Within a turn either way the remainder is the angle itself, zeros' signs included.
+    if (!(std::fabs(d) < 360.0f)) d = std::fmod(d, 360.0f);
     if (d < 0) d += 360.0f;
     if (d >= 359.9995f) d = 0;
     return d;
 }
 
-Vec3 Quat::eulerAngles() const {
+// The x and y Euler angles in radians, before wrapping; `locked` at the gimbal lock, where the
+// roll is folded into the yaw.
+struct PitchYaw {
+    float ex, ey;
+    bool locked;
+};
+
+PitchYaw pitchYawOf(const Quat& q) {
     // Inverse of euler(): rotation matrix R = Ry * Rx * Rz.
-    float sinX = 2.0f * (w * x - y * z);
-    sinX = clamp(sinX, -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
-        // Gimbal lock: fold the roll into the yaw.
-        ex = portable::asin(sinX);
-        ey = portable::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
-        ez = 0;
-    } else {
-        ex = portable::asin(sinX);
-        ey = portable::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        ez = portable::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
-    }
-    return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
+    const float sinX = clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
+    const bool locked = std::fabs(sinX) > 0.99999f;
+    const float ex = portable::asin(sinX);
+    const float ey = locked ? portable::atan2(-2.0f * (q.x * q.z - q.w * q.y),
+                                              1.0f - 2.0f * (q.y * q.y + q.z * q.z))
+                            : portable::atan2(2.0f * (q.x * q.z + q.w * q.y),
+                                              1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+    return {ex, ey, locked};
+}
+
+}  // namespace
+
+Vec3 Quat::eulerAngles() const {
+    const PitchYaw py = pitchYawOf(*this);
+    const float ez =
+        py.locked ? 0 : portable::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+    return {wrapDegrees(py.ex * kRadToDeg), wrapDegrees(py.ey * kRadToDeg),
+            wrapDegrees(ez * kRadToDeg)};
+}
+
+Vec2 Quat::pitchAndYaw() const {
+    const PitchYaw py = pitchYawOf(*this);
+    return {wrapDegrees(py.ex * kRadToDeg), wrapDegrees(py.ey * kRadToDeg)};
 }
 
 Quat Quat::normalized() const {

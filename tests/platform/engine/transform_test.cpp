@@ -136,6 +136,52 @@ TEST(Rotation, EulerTurnsAreTheQuaternionsOfTheirHalfAngles) {
     }
 }
 
+// Angles read back are the arc functions of the rotation's matrix wrapped into [0, 360), bit
+// for bit, at the gimbal lock too; pitch and yaw alone are the same two numbers.
+TEST(Rotation, AnglesReadBackAreTheArcFunctionsOfTheMatrix) {
+    auto wrap = [](float d) {
+        d = std::fmod(d, 360.0f);
+        if (d < 0) d += 360.0f;
+        if (d >= 359.9995f) d = 0;
+        return d;
+    };
+    auto expected = [&](Quat q) {
+        const float sinX = clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
+        const bool locked = std::fabs(sinX) > 0.99999f;
+        const float ex = portable::asin(sinX);
+        const float ey = locked ? portable::atan2(-2.0f * (q.x * q.z - q.w * q.y),
+                                                  1.0f - 2.0f * (q.y * q.y + q.z * q.z))
+                                : portable::atan2(2.0f * (q.x * q.z + q.w * q.y),
+                                                  1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+        const float ez = locked ? 0
+                                : portable::atan2(2.0f * (q.x * q.y + q.w * q.z),
+                                                  1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+        return Vec3{wrap(ex * kRadToDeg), wrap(ey * kRadToDeg), wrap(ez * kRadToDeg)};
+    };
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    std::vector<Quat> rotations{Quat::identity(),
+                                {-0.0f, -0.0f, -0.0f, 1},
+                                {0, 0, 0, -1},
+                                {0.7071068f, 0, 0, 0.7071068f},  // pitch at the lock
+                                {-0.7071068f, 0, 0.1f, 0.7071068f},
+                                {std::nanf(""), 0, 0, 1}};
+    for (int i = -60; i <= 60; ++i) {
+        for (Vec3 axes : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}, Vec3{0.3f, 1, 0.2f}}) {
+            rotations.push_back(Quat::euler(axes * (static_cast<float>(i) * 6.1f)));
+        }
+        rotations.push_back(Quat::euler(89.99f, static_cast<float>(i), 3));
+    }
+    for (Quat q : rotations) {
+        const Vec3 want = expected(q), got = q.eulerAngles();
+        const Vec2 pitchYaw = q.pitchAndYaw();
+        EXPECT_EQ(bits(got.x), bits(want.x)) << q.x << "," << q.y << "," << q.z << "," << q.w;
+        EXPECT_EQ(bits(got.y), bits(want.y)) << q.x << "," << q.y << "," << q.z << "," << q.w;
+        EXPECT_EQ(bits(got.z), bits(want.z)) << q.x << "," << q.y << "," << q.z << "," << q.w;
+        EXPECT_EQ(bits(pitchYaw.x), bits(want.x));
+        EXPECT_EQ(bits(pitchYaw.y), bits(want.y));
+    }
+}
+
 TEST(Rotation, EulerRoundTrips) {
     const Vec3 cases[] = {{0, 0, 0},  {30, 0, 0},   {0, 270, 0},
                           {0, 0, 45}, {10, 20, 30}, {80, 200, 350}};
