@@ -45,6 +45,12 @@ double cosNear(double r) {
 
 // The quarter turn the angle lies nearest and what is left over.
 int reduce(double x, double& rest) {
+    // Within an eighth of a turn the nearest quarter is 0 and nothing is taken off (+ 0 gives a
+    // zero the sign the subtractions below give it).
+    if (std::fabs(x) < 0.78) {
+        rest = x + 0.0;
+        return 0;
+    }
     const double k = std::nearbyint(x / kHalfPi);
     rest = (x - k * kHalfPiHigh) - k * kHalfPiLow;
     // k is a whole number: below 2^62 its last two bits are its place in the turn (two's
