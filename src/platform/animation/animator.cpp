@@ -412,7 +412,7 @@ void Animator::pose(const AnimationClip& clip) {
         clip.parts.empty()) {
         return;
     }
-    const float t = clip.clipTime(seconds_);
+    const float t = clip.clipTime(seconds_, posed_.passes);
     Transform& placement = transform();
     if (clip.localPosition) placement.setLocalPosition(clip.localPosition->evaluate(t));
     if (clip.localEulerAngles) placement.setLocalEulerAngles(clip.localEulerAngles->evaluate(t));
@@ -423,7 +423,8 @@ void Animator::pose(const AnimationClip& clip) {
         posed_.clip = &clip;
         posed_.parts.assign(clip.parts.size(), {});
     }
-    for (size_t i = 0; i < clip.parts.size(); ++i) {
+    const size_t parts = clip.parts.size();  // posing a part changes no clip
+    for (size_t i = 0; i < parts; ++i) {
         const PartMotion& motion = clip.parts[i];
         Ref<GameObject>& known = posed_.parts[i];
         Transform* moved = known ? &known->transform() : part(motion.part);

@@ -119,10 +119,19 @@ TEST(AnimationClipTest, LoopRemainderIsTheLibrarysRemainderBitForBit) {
             times.push_back(unit(random) * scale);
             times.push_back(std::floor(unit(random) * 1000) * y);  // right at a period's end
         }
+        double carried = -1;  // as a player keeps it from one time to the next
         for (double t : times) {
-            EXPECT_TRUE(same(loopRemainder(t, period), std::fmod(t, y)))
-                << t << " % " << period << ": " << loopRemainder(t, period) << " vs "
-                << std::fmod(t, y);
+            const double expected = std::fmod(t, y);
+            EXPECT_TRUE(same(loopRemainder(t, period), expected))
+                << t << " % " << period << ": " << loopRemainder(t, period) << " vs " << expected;
+            EXPECT_TRUE(same(loopRemainder(t, period, carried), expected)) << t << " % " << period;
+            // Whatever passes it is told to try first, right, near, far or not whole.
+            const double n = std::floor(t / y);
+            for (double hint : {n - 1, n, n + 1, n + 2, 0.0, n / 2 + 0.5, 0x1p27, -3.0}) {
+                double passes = hint;
+                EXPECT_TRUE(same(loopRemainder(t, period, passes), expected))
+                    << t << " % " << period << " from " << hint;
+            }
         }
     }
     const double inf = std::numeric_limits<double>::infinity();
