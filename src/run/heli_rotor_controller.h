@@ -2,6 +2,7 @@
 // A helicopter rotor: turns about its own axes at set rates.
 
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 
 namespace bc {
 
@@ -14,6 +15,12 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // The last frame's turn: frames of one length at one rate turn by the same quaternion.
+    Vec3 stepAngles_;
+    Quat stepTurn_;
+    bool stepKnown_ = false;
 };
 
 }  // namespace bc

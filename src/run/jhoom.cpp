@@ -17,9 +17,10 @@ void Jhoom::Update() {
     position.y = orgY + moveDis * portable::sin(phase);
     transform().setPosition(position);
 
-    Vec3 euler = transform().localEulerAngles();
-    euler.z = kRockDegrees * portable::sin(phase + kRockPhase);
-    transform().setLocalEulerAngles(euler);
+    // Keeps the pitch and yaw it has and rocks about z.
+    const Vec2 kept = transform().localRotation().pitchAndYaw();
+    transform().setLocalEulerAngles(
+        {kept.x, kept.y, kRockDegrees * portable::sin(phase + kRockPhase)});
 }
 
 }  // namespace bc

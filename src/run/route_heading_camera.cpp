@@ -1,6 +1,7 @@
 #include "run/route_heading_camera.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/engine.h"
 #include "run/camera_follow.h"
@@ -39,7 +40,12 @@ void RouteHeadingCamera::place(float yaw) {
     // The follow places the camera after this; placing it here too keeps this frame framed
     // whichever of the two runs first.
     transform().setPosition(follow->player->transform().position() + follow->offset);
-    transform().setRotation(turn * Quat::euler(pitch, 0, 0));
+    if (!tiltKnown_ || std::memcmp(&tiltPitch_, &pitch, sizeof pitch) != 0) {
+        tiltPitch_ = pitch;
+        tilt_ = Quat::euler(pitch, 0, 0);
+        tiltKnown_ = true;
+    }
+    transform().setRotation(turn * tilt_);
 }
 
 }  // namespace bc

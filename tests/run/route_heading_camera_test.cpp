@@ -78,5 +78,16 @@ TEST_F(RouteHeadingCameraTest, FramesTheRiderFromBehindOnTheFirstFrameAndFollows
     EXPECT_NEAR(standsFrom().x, 1, 1e-3f) << "snaps when the follow starts again";
 }
 
+// The camera keeps its tilt's turn from frame to frame: a new pitch must still tilt it.
+TEST_F(RouteHeadingCameraTest, ANewPitchTiltsTheCamera) {
+    auto* heading = follow->gameObject().getComponent<RouteHeadingCamera>();
+    ASSERT_NE(heading, nullptr);
+    for (float pitch : {heading->pitch, 10.0f, 35.0f, 35.0f, 0.0f}) {
+        heading->pitch = pitch;
+        driver.frames(1, kFps);
+        EXPECT_NEAR(follow->transform().forward().y, -std::sin(pitch * kDegToRad), 1e-4f) << pitch;
+    }
+}
+
 }  // namespace
 }  // namespace bc::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "menu/shop_controller.h"
 #include "menu/shop_item.h"
@@ -117,6 +118,35 @@ TEST_F(ScenePropsTest, RotorTurnsAtItsRatesAboutItsOwnAxes) {
     ASSERT_NEAR(turned, 90, 1e-2);
     expectNear(rotor->transform().forward(), start * (Quat::euler(0, turned, 0) * Vec3::forward()));
     expectNear(rotor->transform().up(), start * Vec3::up());  // the own axis it turns about
+}
+
+// The rotor keeps the turn of the last frame: it must still turn exactly as Transform::rotate
+// would, frame by frame, when its rates or the frame length change.
+TEST_F(ScenePropsTest, RotorTurnsAsRotateWouldWhenRatesOrFramesChange) {
+    HeliRotorController* rotor = nullptr;
+    Transform* byHand = nullptr;
+    engine.build([&] {
+        rotor = &prop("Rotor").addComponent<HeliRotorController>();
+        rotor->Rotationyaxis = 720;
+        byHand = &prop("ByHand").transform();
+    });
+    auto same = [](Quat a, Quat b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const struct {
+        float x, y, z;
+        int fps;
+    } spells[] = {{0, 720, 0, kFps}, {0, 720, 0, 30}, {1080, 0, 0, 30}, {15, -40, 7, kFps}};
+    for (const auto& spell : spells) {
+        rotor->Rotationxaxis = spell.x;
+        rotor->Rotationyaxis = spell.y;
+        rotor->Rotationzaxis = spell.z;
+        for (int i = 0; i < 5; ++i) {
+            driver.frames(1, spell.fps);
+            const float dt = engine.time().deltaTime();
+            byHand->rotate({spell.x * dt, spell.y * dt, spell.z * dt});
+            ASSERT_TRUE(same(rotor->transform().localRotation(), byHand->localRotation()))
+                << spell.x << "," << spell.y << "," << spell.z << " at " << spell.fps << " fps";
+        }
+    }
 }
 
 TEST_F(ScenePropsTest, OffImageHidesItselfAfterItsShowTimeEachTimeItIsShown) {

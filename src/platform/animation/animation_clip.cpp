@@ -28,26 +28,51 @@ AnimationClip& AnimationClip::addValue(std::string valueName, AnimationCurve cur
 }
 
 double loopRemainder(double seconds, float period) {
+    double passes = -1;  // none known
+    return loopRemainder(seconds, period, passes);
+}
+
+double loopRemainder(double seconds, float period, double& passes) {
     const double y = period;
+    // The period has a float's 24-bit mantissa, so n * y is exact in a double while n stays
+    // below 2^28; and with n * y <= seconds < (n + 1) y the difference is exact too (Sterbenz).
+    // A difference in [0, y) cannot come from rounding one outside it, so whichever whole n
+    // gives one has given exactly fmod's remainder.
+    if (passes >= 0 && passes < 0x1p27 && std::floor(passes) == passes) {
+        const double first = passes + 0.0;  // no pass of -0: it would turn -0 s into +0
+        for (double n = first; n <= first + 1; ++n) {
+            const double r = seconds - n * y;
+            if (r >= 0 && r < y) {
+                passes = n;
+                return r;
+            }
+        }
+    }
     if (!(seconds >= 0) || !(y > 0) || !std::isfinite(seconds) || !std::isfinite(y)) {
         return std::fmod(seconds, y);
     }
-    if (seconds < y) return seconds;
-    // The period has a float's 24-bit mantissa, so n * y is exact in a double while n stays
-    // below 2^29; and with n * y <= seconds < 2 n y the difference is exact too (Sterbenz).
-    // So once n is the whole number of periods, the remainder is exactly fmod's.
+    if (seconds < y) {
+        passes = 0;
+        return seconds;
+    }
     double n = std::floor(seconds / y);
     if (!(n < 0x1p28)) return std::fmod(seconds, y);
     double r = seconds - n * y;
     while (r < 0) r = seconds - (--n) * y;
     while (r >= y) r = seconds - (++n) * y;
+    passes = n;
     return r;
 }
 
 float AnimationClip::clipTime(double stateSeconds) const {
+    double passes = -1;
+    return clipTime(stateSeconds, passes);
+}
+
+float AnimationClip::clipTime(double stateSeconds, double& passes) const {
     if (duration <= 0 || stateSeconds <= 0) return 0;
     if (!loop) return stateSeconds >= duration ? duration : static_cast<float>(stateSeconds);
-    return static_cast<float>(loopRemainder(stateSeconds, duration));
+    return static_cast<float>(loopRemainder(stateSeconds, duration, passes));
 }
 
 std::string AnimationClip::validate() const {

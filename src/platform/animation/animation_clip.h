@@ -48,6 +48,10 @@ struct PartMotion {
 // std::fmod(seconds, period), bit for bit, for the price of a division: a looping clip asks
 // for it every frame, and the library's version divides bit by bit.
 double loopRemainder(double seconds, float period);
+// The same, trying `passes` and one more whole periods first (a loop played on frame by frame
+// is still in the pass it was in, or in the next), with no division; it is left holding the
+// whole passes found. Any value gives the same answer: a remainder found there is fmod's.
+double loopRemainder(double seconds, float period, double& passes);
 
 struct AnimationClip {
     std::string name{};
@@ -70,6 +74,8 @@ struct AnimationClip {
     // Seconds into the clip for a time spent in the state: wrapped when looping, otherwise
     // held at the end.
     float clipTime(double stateSeconds) const;
+    // The same, with loopRemainder's `passes` kept by the player.
+    float clipTime(double stateSeconds, double& passes) const;
 
     // Empty when the clip can be played; otherwise what is wrong with it, in words.
     std::string validate() const;

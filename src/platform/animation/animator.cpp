@@ -258,9 +258,6 @@ void Animator::enter(int state, double seconds) {
 }
 
 void Animator::takeTransition() {
-    // Nothing the transitions read has changed since they last all failed: no parameter, not
-    // the state, and none of them waits for a time.
-    if (settledVersion_ == valuesVersion_ && settledState_ == current_) return;
     const AnimatorGraph& g = *graph_;
     auto holds = [&](const AnimatorGraph::Transition& t) {
         if (t.exitTime && normalizedTime() < *t.exitTime) return false;
@@ -325,7 +322,9 @@ Animator::Value& Animator::written(int parameter) {
 
 void Animator::advance(float seconds) {
     if (!hasState() || !std::isfinite(seconds) || seconds < 0) return;
-    takeTransition();
+    // Unless nothing the transitions read has changed since they last all failed: no
+    // parameter, not the state, and none of them waits for a time.
+    if (settledVersion_ != valuesVersion_ || settledState_ != current_) takeTransition();
     const AnimatorState& state = graph_->controller.states[static_cast<size_t>(current_)];
     const double from = seconds_;
     const double to = seconds_ + static_cast<double>(seconds) * speed_ * state.speed;
@@ -408,7 +407,12 @@ void Animator::dispatch(const AnimationEvent& event, const AnimationClip& clip) 
 }
 
 void Animator::pose(const AnimationClip& clip) {
-    const float t = clip.clipTime(seconds_);
+    // A state that only waits (no curves) has nothing to pose.
+    if (!clip.localPosition && !clip.localEulerAngles && !clip.localScale && clip.values.empty() &&
+        clip.parts.empty()) {
+        return;
+    }
+    const float t = clip.clipTime(seconds_, posed_.passes);
     Transform& placement = transform();
     if (clip.localPosition) placement.setLocalPosition(clip.localPosition->evaluate(t));
     if (clip.localEulerAngles) placement.setLocalEulerAngles(clip.localEulerAngles->evaluate(t));
@@ -419,7 +423,8 @@ void Animator::pose(const AnimationClip& clip) {
         posed_.clip = &clip;
         posed_.parts.assign(clip.parts.size(), {});
     }
-    for (size_t i = 0; i < clip.parts.size(); ++i) {
+    const size_t parts = clip.parts.size();  // posing a part changes no clip
+    for (size_t i = 0; i < parts; ++i) {
         const PartMotion& motion = clip.parts[i];
         Ref<GameObject>& known = posed_.parts[i];
         Transform* moved = known ? &known->transform() : part(motion.part);

@@ -164,6 +164,7 @@ private:
         std::shared_ptr<const AnimatorGraph> graph;
         const AnimationClip* clip = nullptr;
         std::vector<Ref<GameObject>> parts;
+        double passes = -1;  // of a looping clip, where its time was last found
     } posed_;
     std::vector<std::pair<std::string, float>> animatedValues_;
     std::vector<Handler> handlers_;

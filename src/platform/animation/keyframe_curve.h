@@ -44,8 +44,15 @@ public:
         if (keys_.empty()) return T{};
         if (!(time > keys_.front().time)) return keys_.front().value;
         if (time >= keys_.back().time) return keys_.back().value;
-        auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                     [](float t, const Keyframe<T>& k) { return t < k.time; });
+        // The first key after `time` (the first one is not, the last one is): the few keys of
+        // a clip's curve are walked, a long curve's are searched.
+        auto next = keys_.begin() + 1;
+        if (keys_.size() <= kWalkedKeys) {
+            while (!(time < next->time)) ++next;
+        } else {
+            next = std::upper_bound(next, keys_.end(), time,
+                                    [](float t, const Keyframe<T>& k) { return t < k.time; });
+        }
         auto prev = next - 1;
         const float span = next->time - prev->time;
         return lerp(prev->value, next->value, (time - prev->time) / span);
@@ -55,6 +62,7 @@ public:
     const std::vector<Keyframe<T>>& keys() const { return keys_; }
 
 private:
+    static constexpr size_t kWalkedKeys = 8;
     std::vector<Keyframe<T>> keys_;
 };
 

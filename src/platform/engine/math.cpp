@@ -1,5 +1,9 @@
 #include "platform/engine/math.h"
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
 #include "platform/engine/portable_math.h"
 
 namespace bc {
@@ -16,6 +20,18 @@ Quat turnAbout(float degrees, Vec3 unit) {
     return {unit.x * half.sin, unit.y * half.sin, unit.z * half.sin, half.cos};
 }
 
+uint32_t bitsOf(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Z first, then X, then Y: q = qy * qx * qz.
+Quat composed(float xDeg, float yDeg, float zDeg) {
+    return turnAbout(yDeg, Vec3::up()) * turnAbout(xDeg, Vec3::right()) *
+           turnAbout(zDeg, Vec3::forward());
+}
+
 }  // namespace
 
 Quat Quat::angleAxis(float degrees, Vec3 axis) {
@@ -23,34 +39,83 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
-    // Z first, then X, then Y: q = qy * qx * qz.
-    return turnAbout(yDeg, Vec3::up()) * turnAbout(xDeg, Vec3::right()) *
-           turnAbout(zDeg, Vec3::forward());
+    // Most poses turn about one axis with the other two angles a plain (positive) zero. Their
+    // unit turns then add only zero products, which leave a finite non-zero sine and cosine as
+    // they are and sum to +0 where the turn has zeros: the turn about the one axis is the
+    // answer, bit for bit, and the two products are skipped. Anything else (a zero of the
+    // other sign, NaN, infinities, a sine or cosine that came out zero or overflowed far out)
+    // takes the full composition.
+    const uint32_t x = bitsOf(xDeg), y = bitsOf(yDeg), z = bitsOf(zDeg);
+    int axis = 0;
+    float degrees = 0;
+    if ((y | z) == 0) {
+        if (x == 0) return identity();
+        axis = 0, degrees = xDeg;
+    } else if ((x | z) == 0) {
+        axis = 1, degrees = yDeg;
+    } else if ((x | y) == 0) {
+        axis = 2, degrees = zDeg;
+    } else {
+        return composed(xDeg, yDeg, zDeg);
+    }
+    const portable::SinCos half = portable::sinCos(degrees * kDegToRad * 0.5f);
+    // Finite and not zero, both of them (a product that underflows only sends it the long way).
+    const float both = std::fabs(half.sin * half.cos);
+    if (!(both > 0 && both <= std::numeric_limits<float>::max())) {
+        return composed(xDeg, yDeg, zDeg);
+    }
+    switch (axis) {
+        case 0:
+            return {half.sin, 0, 0, half.cos};
+        case 1:
+            return {0, half.sin, 0, half.cos};
+        default:
+            return {0, 0, half.sin, half.cos};
+    }
 }
 
-static float wrapDegrees(float d) {
-    d = std::fmod(d, 360.0f);
+namespace {
+
+float wrapDegrees(float d) {
+    // Within a turn either way the remainder is the angle itself, zeros' signs included.
+    if (!(std::fabs(d) < 360.0f)) d = std::fmod(d, 360.0f);
     if (d < 0) d += 360.0f;
     if (d >= 359.9995f) d = 0;
     return d;
 }
 
-Vec3 Quat::eulerAngles() const {
+// The x and y Euler angles in radians, before wrapping; `locked` at the gimbal lock, where the
+// roll is folded into the yaw.
+struct PitchYaw {
+    float ex, ey;
+    bool locked;
+};
+
+PitchYaw pitchYawOf(const Quat& q) {
     // Inverse of euler(): rotation matrix R = Ry * Rx * Rz.
-    float sinX = 2.0f * (w * x - y * z);
-    sinX = clamp(sinX, -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
-        // Gimbal lock: fold the roll into the yaw.
-        ex = portable::asin(sinX);
-        ey = portable::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
-        ez = 0;
-    } else {
-        ex = portable::asin(sinX);
-        ey = portable::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        ez = portable::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
-    }
-    return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
+    const float sinX = clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
+    const bool locked = std::fabs(sinX) > 0.99999f;
+    const float ex = portable::asin(sinX);
+    const float ey = locked ? portable::atan2(-2.0f * (q.x * q.z - q.w * q.y),
+                                              1.0f - 2.0f * (q.y * q.y + q.z * q.z))
+                            : portable::atan2(2.0f * (q.x * q.z + q.w * q.y),
+                                              1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+    return {ex, ey, locked};
+}
+
+}  // namespace
+
+Vec3 Quat::eulerAngles() const {
+    const PitchYaw py = pitchYawOf(*this);
+    const float ez =
+        py.locked ? 0 : portable::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+    return {wrapDegrees(py.ex * kRadToDeg), wrapDegrees(py.ey * kRadToDeg),
+            wrapDegrees(ez * kRadToDeg)};
+}
+
+Vec2 Quat::pitchAndYaw() const {
+    const PitchYaw py = pitchYawOf(*this);
+    return {wrapDegrees(py.ex * kRadToDeg), wrapDegrees(py.ey * kRadToDeg)};
 }
 
 Quat Quat::normalized() const {

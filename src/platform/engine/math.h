@@ -98,6 +98,8 @@ struct Quat {
     static Quat lookRotation(Vec3 forward, Vec3 up = Vec3::up());
 
     Vec3 eulerAngles() const;  // degrees, each in [0, 360)
+    // eulerAngles().x and .y alone, for one that sets the roll about z anew.
+    Vec2 pitchAndYaw() const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     Quat normalized() const;
 

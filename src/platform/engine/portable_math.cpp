@@ -45,6 +45,12 @@ double cosNear(double r) {
 
 // The quarter turn the angle lies nearest and what is left over.
 int reduce(double x, double& rest) {
+    // Within an eighth of a turn the nearest quarter is 0 and nothing is taken off (+ 0 gives a
+    // zero the sign the subtractions below give it).
+    if (std::fabs(x) < 0.78) {
+        rest = x + 0.0;
+        return 0;
+    }
     const double k = std::nearbyint(x / kHalfPi);
     rest = (x - k * kHalfPiHigh) - k * kHalfPiLow;
     // k is a whole number: below 2^62 its last two bits are its place in the turn (two's
@@ -127,6 +133,10 @@ double atanPositive(double x) {
 
 double atan2Exact(double y, double x) {
     if (std::isnan(x) || std::isnan(y)) return kNaN;
+    // On the x axis the series sums to zero: the angle is 0 or pi with the zero's sign, as
+    // below. The arc sine of 0 and the Euler angles of a turn about one axis come here.
+    if (y == 0 && x > 0) return y;
+    if (y == 0 && x < 0) return std::copysign(kPi, y);
     if (std::isinf(x) || std::isinf(y)) {
         const double ax = std::isinf(x) ? (x > 0 ? 1 : -1) : 0;
         const double ay = std::isinf(y) ? (y > 0 ? 1 : -1) : 0;

@@ -35,12 +35,11 @@ public:
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 deg) {
         // An animation holding a pose sets the same angles frame after frame: the rotation
-        // they gave last time is still the rotation, so the trigonometry is skipped.
-        if (!eulerHeld_ || !sameBits(deg, heldEuler_)) {
-            localRotation_ = Quat::euler(deg);
-            heldEuler_ = deg;
-            eulerHeld_ = true;
-        }
+        // they gave last time is still the rotation, and nothing has moved.
+        if (eulerHeld_ && sameBits(deg, heldEuler_)) return;
+        localRotation_ = Quat::euler(deg);
+        heldEuler_ = deg;
+        eulerHeld_ = true;
         markWorldDirty();
     }
     Vec3 localScale() const { return localScale_; }
@@ -118,7 +117,16 @@ private:
     void recomputeWorld() const;
     // Bit for bit, so a zero's sign counts (the browser build's library has no
     // std::bit_cast yet).
-    static bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+    static bool sameBits(Vec3 a, Vec3 b) {
+        // As two words: x and y together, then z, straight from the registers they come in.
+        uint64_t aXY = 0, bXY = 0;
+        uint32_t aZ = 0, bZ = 0;
+        std::memcpy(&aXY, &a, sizeof aXY);
+        std::memcpy(&bXY, &b, sizeof bXY);
+        std::memcpy(&aZ, &a.z, sizeof aZ);
+        std::memcpy(&bZ, &b.z, sizeof bZ);
+        return aXY == bXY && aZ == bZ;
+    }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;

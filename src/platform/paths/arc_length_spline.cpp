@@ -176,13 +176,26 @@ float ArcLengthSpline::normaliseDistance(float d) const {
     return clamp(d, 0.0f, table_->length);
 }
 
-ArcLengthSpline::Location ArcLengthSpline::locate(float distanceAlong) const {
-    const float d = normaliseDistance(distanceAlong);
-    auto it = std::upper_bound(table_->samples.begin(), table_->samples.end(), d,
+size_t ArcLengthSpline::sampleBefore(float d, Cursor* cursor) const {
+    const std::vector<Sample>& samples = table_->samples;
+    const size_t n = samples.size();
+    // The search below ends at k where sample k is at or before d and sample k + 1 after it:
+    // a cursor that was there, or one sample short, is there again.
+    if (cursor) {
+        for (size_t k = cursor->sample; k < cursor->sample + 2 && k + 1 < n; ++k) {
+            if (samples[k].distance <= d && d < samples[k + 1].distance) return k;
+        }
+    }
+    auto it = std::upper_bound(samples.begin(), samples.end(), d,
                                [](float value, const Sample& s) { return value < s.distance; });
-    size_t k =
-        it == table_->samples.begin() ? 0 : static_cast<size_t>(it - table_->samples.begin()) - 1;
-    k = std::min(k, table_->samples.size() - 2);
+    const size_t k = it == samples.begin() ? 0 : static_cast<size_t>(it - samples.begin()) - 1;
+    return std::min(k, n - 2);
+}
+
+ArcLengthSpline::Location ArcLengthSpline::locate(float distanceAlong, Cursor* cursor) const {
+    const float d = normaliseDistance(distanceAlong);
+    const size_t k = sampleBefore(d, cursor);
+    if (cursor) cursor->sample = k;
     const Sample& s0 = table_->samples[k];
     const Sample& s1 = table_->samples[k + 1];
     const float span = s1.distance - s0.distance;
@@ -212,8 +225,13 @@ Vec3 ArcLengthSpline::tangentAt(float distanceAlong) const {
 }
 
 CurvePoint ArcLengthSpline::pointAt(float distanceAlong) const {
+    Cursor fromTheStart;
+    return pointAt(distanceAlong, fromTheStart);
+}
+
+CurvePoint ArcLengthSpline::pointAt(float distanceAlong, Cursor& cursor) const {
     if (!usable()) return {table_->singlePoint, Vec3::forward()};
-    const Location at = locate(distanceAlong);
+    const Location at = locate(distanceAlong, &cursor);
     return {evaluate(table_->segments[at.segment], at.u), tangentAt(at)};
 }
 

@@ -54,6 +54,13 @@ public:
     Vec3 tangentAt(float distance) const;
     // Both at once, for the price of one look-up.
     CurvePoint pointAt(float distance) const;
+    // Where the last look-up landed, for one that moves a little at a time along the curve:
+    // the next look-up tries there first. Answers are the same with or without it, and with
+    // one left from another curve.
+    struct Cursor {
+        size_t sample = 0;
+    };
+    CurvePoint pointAt(float distance, Cursor& cursor) const;
     // Distance along the curve of the curve point nearest to `point`.
     float closestDistance(Vec3 point) const;
     // The ground distance (heights ignored) from `point` to the nearest chord between two
@@ -104,7 +111,9 @@ private:
     static Vec3 evaluate(const Segment& s, float u);
     static Vec3 derivative(const Segment& s, float u);
     float normaliseDistance(float distance) const;
-    Location locate(float distance) const;
+    Location locate(float distance, Cursor* cursor = nullptr) const;
+    // The sample at or before a normalised distance, as a search of the table finds it.
+    size_t sampleBefore(float distance, Cursor* cursor) const;
     Vec3 tangentAt(Location at) const;
     void scanSpan(size_t span, Vec3 point, float& best, float& bestAlong) const;
 

@@ -99,7 +99,7 @@ void SplineFollower::LateUpdate() {
 }
 
 void SplineFollower::place() {
-    const CurvePoint at = path_->pointAt(distance_);
+    const CurvePoint at = path_->pointAt(distance_, cursor_);
     transform().setPosition(at.position);
     transform().setRotation(Quat::lookRotation(at.tangent, Vec3::up()));
 }

@@ -61,6 +61,7 @@ private:
     void arrive();
 
     Ref<SplinePath> path_;
+    ArcLengthSpline::Cursor cursor_;  // where the last placement was found on the path
     float distance_ = 0;
     bool reachedEnd_ = false;
     bool warnedBadStep_ = false;

@@ -33,11 +33,17 @@ void SplinePath::setClosed(bool closed) {
 
 const ArcLengthSpline& SplinePath::curve() const {
     const Transform& t = transform();
+    // The placement has not been worked out anew since it was last found to be the built one.
+    const uint64_t stamp = t.worldStamp();
+    if (!stale_ && stamp == checkedStamp_) return curve_;
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
     const Vec3 scale = t.lossyScale();
-    if (!stale_ && position == builtPosition_ && rotation == builtRotation_ &&
-        scale == builtScale_) {
+    auto isBuilt = [&] {
+        return position == builtPosition_ && rotation == builtRotation_ && scale == builtScale_;
+    };
+    if (!stale_ && isBuilt()) {
+        checkedStamp_ = stamp;
         return curve_;
     }
     std::vector<Vec3> world;
@@ -48,6 +54,7 @@ const ArcLengthSpline& SplinePath::curve() const {
     builtRotation_ = rotation;
     builtScale_ = scale;
     stale_ = false;
+    checkedStamp_ = isBuilt() ? stamp : 0;  // a placement that is not a number is checked again
     if (distinct < 2 && !warned_) {
         warned_ = true;
         log().warn(str("path '", name(), "' has ", distinct,
@@ -69,9 +76,14 @@ Vec3 SplinePath::tangentAt(float distance) const {
 }
 
 CurvePoint SplinePath::pointAt(float distance) const {
+    ArcLengthSpline::Cursor fromTheStart;
+    return pointAt(distance, fromTheStart);
+}
+
+CurvePoint SplinePath::pointAt(float distance, ArcLengthSpline::Cursor& cursor) const {
     const ArcLengthSpline& c = curve();
     if (!c.usable()) return {positionAt(distance), tangentAt(distance)};
-    return c.pointAt(distance);
+    return c.pointAt(distance, cursor);
 }
 
 float SplinePath::closestDistance(Vec3 worldPoint) const {

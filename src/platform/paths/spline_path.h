@@ -11,6 +11,7 @@
 // time it is asked, answers with its one point (or its object's position) and a length of 0,
 // and followers on it stay put.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -34,6 +35,8 @@ public:
     Vec3 positionAt(float distance) const;
     Vec3 tangentAt(float distance) const;      // unit, in world space
     CurvePoint pointAt(float distance) const;  // both, for the price of one look-up
+    // The same, starting the look-up where `cursor` says the last one landed.
+    CurvePoint pointAt(float distance, ArcLengthSpline::Cursor& cursor) const;
     // Distance along the path of the path point nearest to a world point.
     float closestDistance(Vec3 worldPoint) const;
 
@@ -50,6 +53,8 @@ private:
     mutable Vec3 builtPosition_;
     mutable Quat builtRotation_;
     mutable Vec3 builtScale_;
+    // The world stamp the placement was last found equal to the built one at (0: none).
+    mutable uint64_t checkedStamp_ = 0;
 };
 
 }  // namespace bc

@@ -8,10 +8,12 @@ namespace bc {
 
 void HorizontalLayoutGroup::layOut() {
     // Our own rectangle in our own space: children anchored at its top-left corner are placed
-    // from there, and stretched children take their current size from it.
+    // from there, and stretched children take their current size from it. Only sizes are
+    // read from it, so neither the children's rectangles nor our frame on the screen are
+    // worked out in full.
     UiRect inner;
-    if (auto frame = frameOf(gameObject())) {
-        inner = frame->local;
+    if (auto local = localRectOf(gameObject())) {
+        inner = *local;
     } else if (auto* own = getComponent<RectTransform>()) {
         inner = own->rectIn({});
     }
@@ -21,12 +23,11 @@ void HorizontalLayoutGroup::layOut() {
         if (!child.activeSelf()) continue;
         auto* rt = child.getComponent<RectTransform>();
         if (!rt) continue;
-        const UiRect current = rt->rectIn(inner);
+        const Vec2 size = rt->sizeIn(inner);
         rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->sizeDelta = {current.width, current.height};
-        rt->setAnchoredPosition(
-            {x + rt->pivot.x * current.width, paddingTop + rt->pivot.y * current.height});
-        x += current.width + spacing;
+        rt->sizeDelta = size;
+        rt->setAnchoredPosition({x + rt->pivot.x * size.x, paddingTop + rt->pivot.y * size.y});
+        x += size.x + spacing;
     }
 }
 

@@ -33,6 +33,10 @@ public:
 
     // This object's rectangle in its parent's space, given the parent's own rectangle.
     UiRect rectIn(const UiRect& parent) const;
+    // Its width and height alone, as rectIn() gives them.
+    Vec2 sizeIn(const UiRect& parent) const;
+    // Its rectangle in its own space (origin at the pivot), as frameIn() gives it.
+    UiRect localRectIn(const UiRect& parent) const;
     // This object's frame given its parent's.
     UiFrame frameIn(const UiFrame& parent) const;
 };

@@ -34,6 +34,25 @@ std::optional<UiFrame> frameOf(const GameObject& object) {
     return frame;
 }
 
+namespace {
+
+// The local rectangle of the object at `t`, `canvas` being its root canvas: frameOf's walk down
+// the chain, keeping only the local rectangles.
+UiRect localRectBelow(const Transform& t, const Transform& canvas) {
+    if (&t == &canvas) return canvasFrame().local;
+    const UiRect parent = localRectBelow(*t.parent(), canvas);
+    const auto* rt = t.gameObject().getComponent<RectTransform>();
+    return rt ? rt->localRectIn(parent) : parent;
+}
+
+}  // namespace
+
+std::optional<UiRect> localRectOf(const GameObject& object) {
+    const Canvas* canvas = rootCanvasOf(object);
+    if (!canvas) return std::nullopt;
+    return localRectBelow(object.transform(), canvas->transform());
+}
+
 std::optional<UiRect> rectOf(const GameObject& object) {
     if (auto frame = frameOf(object)) return frame->screenRect();
     return std::nullopt;

@@ -21,5 +21,8 @@ UiFrame childFrame(const UiFrame& parent, const GameObject& child);
 // Empty for an object that is not under a canvas.
 std::optional<UiFrame> frameOf(const GameObject& object);
 std::optional<UiRect> rectOf(const GameObject& object);
+// frameOf(object)->local, the object's rectangle in its own space, for less: only sizes are
+// carried down from the canvas and nothing is allocated.
+std::optional<UiRect> localRectOf(const GameObject& object);
 
 }  // namespace bc

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -21,6 +22,40 @@ TEST(KeyframeCurveTest, LinearBetweenKeysAndFlatOutside) {
     for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{0.5f, 5}, Case{1, 10}, Case{2, 20},
                           Case{3, 30}, Case{7, 30}}) {
         EXPECT_FLOAT_EQ(curve.evaluate(c.time), c.value) << "at " << c.time;
+    }
+}
+
+// Short curves find their keys by walking, long ones by searching: both must read the value
+// between the very keys a search from scratch finds, at the keys themselves too.
+TEST(KeyframeCurveTest, ShortAndLongCurvesReadBetweenTheRightKeys) {
+    for (int count : {2, 3, 8, 9, 40}) {
+        SCOPED_TRACE(count);
+        AnimationCurve curve;
+        std::vector<Keyframe<float>> keys;
+        for (int k = 0; k < count; ++k) {
+            const float time = 0.25f * static_cast<float>(k) + 0.01f * static_cast<float>(k * k);
+            const float value = static_cast<float>((k * 7) % 5) - 2.0f;
+            curve.addKey(time, value);
+            keys.push_back({time, value});
+        }
+        for (int i = -10; i <= 40 * count; ++i) {
+            const float time = keys.back().time * static_cast<float>(i) / (40.0f * count);
+            auto next =
+                std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe<float>& k) { return t < k.time; });
+            float expected = 0;
+            if (next == keys.begin()) {
+                expected = keys.front().value;
+            } else if (next == keys.end()) {
+                expected = keys.back().value;
+            } else {
+                const auto prev = next - 1;
+                expected =
+                    lerp(prev->value, next->value, (time - prev->time) / (next->time - prev->time));
+            }
+            EXPECT_EQ(curve.evaluate(time), expected) << "at " << time;
+        }
+        for (const auto& key : keys) EXPECT_EQ(curve.evaluate(key.time), key.value);
     }
 }
 
@@ -84,10 +119,19 @@ TEST(AnimationClipTest, LoopRemainderIsTheLibrarysRemainderBitForBit) {
             times.push_back(unit(random) * scale);
             times.push_back(std::floor(unit(random) * 1000) * y);  // right at a period's end
         }
+        double carried = -1;  // as a player keeps it from one time to the next
         for (double t : times) {
-            EXPECT_TRUE(same(loopRemainder(t, period), std::fmod(t, y)))
-                << t << " % " << period << ": " << loopRemainder(t, period) << " vs "
-                << std::fmod(t, y);
+            const double expected = std::fmod(t, y);
+            EXPECT_TRUE(same(loopRemainder(t, period), expected))
+                << t << " % " << period << ": " << loopRemainder(t, period) << " vs " << expected;
+            EXPECT_TRUE(same(loopRemainder(t, period, carried), expected)) << t << " % " << period;
+            // Whatever passes it is told to try first, right, near, far or not whole.
+            const double n = std::floor(t / y);
+            for (double hint : {n - 1, n, n + 1, n + 2, 0.0, n / 2 + 0.5, 0x1p27, -3.0}) {
+                double passes = hint;
+                EXPECT_TRUE(same(loopRemainder(t, period, passes), expected))
+                    << t << " % " << period << " from " << hint;
+            }
         }
     }
     const double inf = std::numeric_limits<double>::infinity();

@@ -97,6 +97,25 @@ TEST(PortableMath, SpecialValuesFollowTheCLibrary) {
     EXPECT_EQ(portable::pow(2.0f, 200.0f), inf);
 }
 
+// On the x axis the angle is 0 or pi carrying the sign of the zero, as in the C library: the
+// arc sine of a zero and the Euler angles of a turn about one axis depend on it.
+TEST(PortableMath, OnTheXAxisTheAngleKeepsTheSignOfTheZero) {
+    const float inf = std::numeric_limits<float>::infinity();
+    auto bits = [](float f) {
+        uint32_t b = 0;
+        std::memcpy(&b, &f, sizeof b);
+        return b;
+    };
+    for (float y : {0.0f, -0.0f}) {
+        for (float x : {1e-45f, 1e-20f, 0.5f, 1.0f, 3e38f, inf, -1e-45f, -1.0f, -3e38f, -inf}) {
+            const float expected = static_cast<float>(std::atan2(double{y}, double{x}));
+            EXPECT_EQ(bits(portable::atan2(y, x)), bits(expected)) << y << ", " << x;
+        }
+        EXPECT_EQ(bits(portable::asin(y)), bits(y));
+    }
+    EXPECT_TRUE(std::isnan(portable::atan2(std::numeric_limits<float>::quiet_NaN(), 0.0f)));
+}
+
 // One reduction for both must give what the two calls give, over the whole turn, far out
 // (where the quarter no longer fits an integer) and at the special values.
 TEST(PortableMath, SineAndCosineTogetherAreTheTwoCalls) {

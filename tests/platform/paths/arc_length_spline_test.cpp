@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/paths/arc_length_spline.h"
@@ -86,6 +87,40 @@ TEST(ArcLengthSpline, OutOfRangeDistancesClampOnOpenCurvesAndWrapOnClosedOnes) {
     EXPECT_NEAR(dist(loop.positionAt(loop.length() + 3), loop.positionAt(3)), 0, 1e-3);
     EXPECT_NEAR(dist(loop.positionAt(-3), loop.positionAt(loop.length() - 3)), 0, 1e-3);
     EXPECT_NEAR(dist(loop.positionAt(NAN), square.front()), 0, 1e-4);
+}
+
+// A follower's cursor starts each look-up where the last one landed: whatever it holds (the
+// place just before, one far behind, one from another curve), the answer must be the very bits
+// of a search of the whole table, at the samples' own distances too.
+TEST(ArcLengthSpline, ACursorGivesTheAnswersOfAFullSearch) {
+    ArcLengthSpline other;
+    other.build({{0, 0, 0}, {1, 0, 0}}, false);
+    auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        ArcLengthSpline curve;
+        curve.build(kWiggle, closed);
+        const float length = curve.length();
+        std::vector<float> distances;
+        for (int i = -20; i <= 420; ++i) distances.push_back(length * static_cast<float>(i) / 400);
+        for (int i = 400; i >= 0; i -= 7) distances.push_back(length * static_cast<float>(i) / 400);
+        for (int i = 0; i < 50; ++i)
+            distances.push_back(length * static_cast<float>((i * 37) % 50) / 50);
+        const auto& samples = curve.table()->samples;
+        for (size_t k = 0; k < samples.size(); k += 3) distances.push_back(samples[k].distance);
+        ArcLengthSpline::Cursor cursor;
+        ArcLengthSpline::Cursor foreign;
+        other.pointAt(1, foreign);
+        foreign.sample += 100000;
+        for (float d : distances) {
+            const CurvePoint walked = curve.pointAt(d, cursor);
+            ArcLengthSpline::Cursor stale = foreign;
+            const CurvePoint strayed = curve.pointAt(d, stale);
+            const Vec3 position = curve.positionAt(d), tangent = curve.tangentAt(d);
+            EXPECT_TRUE(same(walked.position, position) && same(walked.tangent, tangent)) << d;
+            EXPECT_TRUE(same(strayed.position, position) && same(strayed.tangent, tangent)) << d;
+        }
+    }
 }
 
 TEST(ArcLengthSpline, ClosestDistanceFindsTheNearestStretch) {

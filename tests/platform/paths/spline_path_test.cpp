@@ -44,6 +44,18 @@ TEST_F(SplinePathTest, PointsFollowTheirObjectWhenItMoves) {
     EXPECT_NEAR(path.closestDistance({15, 0, 3}), 10, 2e-3);
 }
 
+// The route is measured again only when its object's placement changed: moved away and back,
+// set to where it already is, or left alone, every answer is where the object is now.
+TEST_F(SplinePathTest, MovedAwayAndBackTheRouteIsWhereTheObjectIs) {
+    SplinePath& path = makePath({{0, 0, 0}, {0, 0, 10}});
+    Transform& t = path.transform();
+    for (Vec3 at : {Vec3{0, 0, 0}, Vec3{3, 0, 0}, Vec3{0, 0, 0}, Vec3{0, 0, 0}, Vec3{-2, 4, 1}}) {
+        t.setPosition(at);
+        EXPECT_NEAR(dist(path.positionAt(1), at + Vec3{0, 0, 1}), 0, 1e-4) << at.x;
+        EXPECT_NEAR(dist(path.pointAt(2).position, at + Vec3{0, 0, 2}), 0, 1e-4) << at.x;
+    }
+}
+
 TEST_F(SplinePathTest, ParentPlacementCounts) {
     GameObject* level = nullptr;
     SplinePath* path = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/ui/screen_rect.h"
 #include "platform/ui/ui_fixture.h"
 
@@ -110,6 +112,48 @@ TEST_F(GeometryTest, ScaleGrowsTheRectangleAboutThePivotAndCarriesToChildren) {
 
     expectRect(rectOf(popup), {-5, 322, 400, 200}, "scaled about its centre");
     expectRect(rectOf(corner), {-5, 322, 20, 20}, "child scaled with its parent");
+}
+
+// The layout reads only an object's own rectangle and its children's sizes: worked out alone
+// they must be the very bits of the full frame, down a tree with a nested canvas, an object
+// without a RectTransform, uneven anchors, pivots and scales.
+TEST_F(GeometryTest, OwnRectangleAndSizeAloneAreTheFullFramesBits) {
+    GameObject& root = makeCanvas("Root");
+    GameObject& nested = makeCanvas("Nested");
+    nested.transform().setParent(&root.transform());
+    nested.addComponent<RectTransform>().stretch(3.3f, 7.1f, 0.7f, 1.9f);
+    GameObject& panel = engine.createObject("Panel", &nested.transform());
+    auto& rt = panel.addComponent<RectTransform>();
+    rt.anchorMin = {0.13f, 0.31f};
+    rt.anchorMax = {0.77f, 0.61f};
+    rt.pivot = {0.37f, 0.91f};
+    rt.sizeDelta = {-12.3f, 45.6f};
+    rt.setAnchoredPosition({7.7f, -3.1f});
+    panel.transform().setLocalScale({1.7f, 0.3f, 1});
+    GameObject& plain = engine.createObject("NoRect", &panel.transform());
+    GameObject& leaf = engine.createObject("Leaf", &plain.transform());
+    auto& leafRect = leaf.addComponent<RectTransform>();
+    leafRect.stretch(1.1f, 2.2f, 3.3f, 4.4f);
+    leafRect.pivot = {0.1f, 0.7f};
+
+    auto bitsEqual = [](UiRect a, UiRect b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (GameObject* object : {&root, &nested, &panel, &plain, &leaf}) {
+        SCOPED_TRACE(object->name());
+        const auto local = localRectOf(*object);
+        ASSERT_TRUE(local.has_value());
+        EXPECT_TRUE(bitsEqual(*local, frameOf(*object)->local));
+        if (object->transform().parent()) {
+            auto* own = object->getComponent<RectTransform>();
+            const UiRect parent = frameOf(object->transform().parent()->gameObject())->local;
+            if (own) {
+                const UiRect full = own->rectIn(parent);
+                const Vec2 size = own->sizeIn(parent);
+                EXPECT_EQ(std::memcmp(&size.x, &full.width, sizeof(float)), 0);
+                EXPECT_EQ(std::memcmp(&size.y, &full.height, sizeof(float)), 0);
+            }
+        }
+    }
+    EXPECT_FALSE(localRectOf(engine.createObject("World")).has_value()) << "not under a canvas";
 }
 
 TEST_F(GeometryTest, AnchoredPositionIsTheLocalPositionSoMoveTweensMoveUi) {
