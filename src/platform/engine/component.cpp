@@ -1,16 +1,16 @@
 #include "platform/engine/component.h"
 
-#include "platform/engine/object_memory.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/object_memory.h"
 
 namespace bc {
 
 void* Component::operator new(std::size_t size) {
-    return object_memory::allocate(size);
+    return object_memory::allocate(size, object_memory::Kind::Component);
 }
 
 void Component::operator delete(void* memory, std::size_t size) noexcept {
-    object_memory::release(memory, size);
+    object_memory::release(memory, size, object_memory::Kind::Component);
 }
 
 Transform& Component::transform() const {

@@ -65,25 +65,27 @@ private:
 };
 
 // Never destroyed: components of objects that outlive main's locals still give their memory
-// back on the way out.
-Pool& pool() {
-    static Pool* instance = new Pool;
-    return *instance;
+// back on the way out. Components have slabs of their own, so a phase's walk over them is not
+// spread over the objects and lists made between them.
+Pool& pool(Kind kind) {
+    static Pool* components = new Pool;
+    static Pool* others = new Pool;
+    return kind == Kind::Component ? *components : *others;
 }
 
 }  // namespace
 
-void* allocate(std::size_t size) {
+void* allocate(std::size_t size, Kind kind) {
     if (!kPooled || size > kLargestPooled || size == 0) return ::operator new(size);
-    return pool().take(size);
+    return pool(kind).take(size);
 }
 
-void release(void* memory, std::size_t size) noexcept {
+void release(void* memory, std::size_t size, Kind kind) noexcept {
     if (!kPooled || size > kLargestPooled || size == 0) {
         ::operator delete(memory);
         return;
     }
-    pool().give(memory, size);
+    pool(kind).give(memory, size);
 }
 
 }  // namespace bc::object_memory

@@ -5,7 +5,8 @@
 // every running component waits on memory, and a scene load makes and frees tens of thousands
 // of small blocks, which the general heap sorts through bin by bin. They come instead from slabs
 // of their own, handed out in creation order (so a frame reads components nearly sequentially)
-// and reused by size once freed. Single-threaded, like the engine.
+// and reused by size once freed; components have slabs apart from the rest. Single-threaded,
+// like the engine.
 //
 // Under AddressSanitizer the general heap is used, so it still sees every misuse.
 
@@ -13,8 +14,11 @@
 
 namespace bc::object_memory {
 
-void* allocate(std::size_t size);
-void release(void* memory, std::size_t size) noexcept;
+// Components, or the rest (objects, cells, lists).
+enum class Kind { Component, Other };
+
+void* allocate(std::size_t size, Kind kind = Kind::Other);
+void release(void* memory, std::size_t size, Kind kind = Kind::Other) noexcept;
 
 // For the standard containers an object keeps: std::vector<T, Allocator<T>>.
 template <class T>
