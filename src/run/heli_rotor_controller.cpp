@@ -1,7 +1,5 @@
 #include "run/heli_rotor_controller.h"
 
-#include <cstring>
-
 #include "platform/engine/engine.h"
 
 namespace bc {
@@ -9,14 +7,9 @@ namespace bc {
 void HeliRotorController::Update() {
     const float dt = engine().time().deltaTime();
     const Vec3 angles{Rotationxaxis * dt, Rotationyaxis * dt, Rotationzaxis * dt};
-    if (!stepKnown_ || std::memcmp(&angles, &stepAngles_, sizeof angles) != 0) {
-        stepAngles_ = angles;
-        stepTurn_ = Quat::euler(angles);
-        stepKnown_ = true;
-    }
-    // As Transform::rotate turns, with the turn worked out once.
+    // As Transform::rotate turns, with the turn of frames of one length worked out once.
     Transform& t = transform();
-    t.setLocalRotation(t.localRotation() * stepTurn_);
+    t.setLocalRotation(t.localRotation() * step_.of(angles));
 }
 
 }  // namespace bc

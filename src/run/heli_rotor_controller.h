@@ -17,10 +17,7 @@ protected:
     void Update() override;
 
 private:
-    // The last frame's turn: frames of one length at one rate turn by the same quaternion.
-    Vec3 stepAngles_;
-    Quat stepTurn_;
-    bool stepKnown_ = false;
+    EulerTurn step_;  // frames of one length at one rate turn by the same quaternion
 };
 
 }  // namespace bc

@@ -1,7 +1,6 @@
 #include "run/route_heading_camera.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/engine/engine.h"
 #include "run/camera_follow.h"
@@ -40,12 +39,7 @@ void RouteHeadingCamera::place(float yaw) {
     // The follow places the camera after this; placing it here too keeps this frame framed
     // whichever of the two runs first.
     transform().setPosition(follow->player->transform().position() + follow->offset);
-    if (!tiltKnown_ || std::memcmp(&tiltPitch_, &pitch, sizeof pitch) != 0) {
-        tiltPitch_ = pitch;
-        tilt_ = Quat::euler(pitch, 0, 0);
-        tiltKnown_ = true;
-    }
-    transform().setRotation(turn * tilt_);
+    transform().setRotation(turn * tilt_.of({pitch, 0, 0}));
 }
 
 }  // namespace bc

@@ -36,10 +36,7 @@ private:
 
     float yaw_ = 0;
     bool following_ = false;
-    // The tilt of the last placement: the pitch rarely changes, so its turn is kept.
-    float tiltPitch_ = 0;
-    Quat tilt_;
-    bool tiltKnown_ = false;
+    EulerTurn tilt_;  // the pitch rarely changes, so its turn is kept
 };
 
 }  // namespace bc

@@ -3,6 +3,8 @@
 // Euler angles are degrees, applied Z, then X, then Y (roll, pitch, yaw).
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace bc {
 
@@ -124,5 +126,36 @@ inline Vec3 operator*(Quat q, Vec3 v) {
 
 float angle(Quat a, Quat b);  // degrees between two rotations
 Quat slerp(Quat a, Quat b, float t);
+
+// Bit for bit, so a zero's sign counts (the browser build's library has no std::bit_cast
+// yet). As two words: x and y together, then z, straight from the registers they come in.
+inline bool sameBits(Vec3 a, Vec3 b) {
+    uint64_t aXY = 0, bXY = 0;
+    uint32_t aZ = 0, bZ = 0;
+    std::memcpy(&aXY, &a, sizeof aXY);
+    std::memcpy(&bXY, &b, sizeof bXY);
+    std::memcpy(&aZ, &a.z, sizeof aZ);
+    std::memcpy(&bZ, &b.z, sizeof bZ);
+    return aXY == bXY && aZ == bZ;
+}
+
+// Quat::euler of the angles last asked for, worked out again only when their bits change: for
+// a script that turns by the same angles frame after frame.
+class EulerTurn {
+public:
+    const Quat& of(Vec3 degrees) {
+        if (!known_ || !sameBits(degrees, angles_)) {
+            angles_ = degrees;
+            turn_ = Quat::euler(degrees);
+            known_ = true;
+        }
+        return turn_;
+    }
+
+private:
+    Vec3 angles_;
+    Quat turn_;
+    bool known_ = false;
+};
 
 }  // namespace bc

@@ -2,7 +2,6 @@
 // Placement of an object in its parent's space, and the hierarchy of objects.
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -115,19 +114,6 @@ private:
         if (worldDirty_) recomputeWorld();
     }
     void recomputeWorld() const;
-    // Bit for bit, so a zero's sign counts (the browser build's library has no
-    // std::bit_cast yet).
-    static bool sameBits(Vec3 a, Vec3 b) {
-        // As two words: x and y together, then z, straight from the registers they come in.
-        uint64_t aXY = 0, bXY = 0;
-        uint32_t aZ = 0, bZ = 0;
-        std::memcpy(&aXY, &a, sizeof aXY);
-        std::memcpy(&bXY, &b, sizeof bXY);
-        std::memcpy(&aZ, &a.z, sizeof aZ);
-        std::memcpy(&bZ, &b.z, sizeof bZ);
-        return aXY == bXY && aZ == bZ;
-    }
-
     GameObject& owner_;
     Transform* parent_ = nullptr;
     ChildList children_;

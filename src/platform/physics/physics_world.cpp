@@ -225,7 +225,6 @@ void PhysicsWorld::integrate(float dt) {
                                    body.transform().worldStamp() != body.placedStamp_;
             if (!disturbed) {
                 s.asleep = true;
-                s.supported = true;
                 ++asleep_;
                 continue;
             }
@@ -374,7 +373,6 @@ void PhysicsWorld::findTouches() {
                 if (!(body == a.body ? movingB : movingA)) continue;
                 BodyStep& woken = bodySteps_[static_cast<size_t>(body)];
                 woken.asleep = false;
-                woken.supported = false;
                 woken.start = bodies_[static_cast<size_t>(body)]->transform().position();
                 bodies_[static_cast<size_t>(body)]->wakeUp();
             }

@@ -93,7 +93,7 @@ private:
         bool hasSolid = false;
         bool asleep = false;
         bool grounded = false;   // on the ground this step
-        bool supported = false;  // on the ground, or on something that is
+        bool supported = false;  // on the ground, or on something that is (worked out last)
         int contacts = 0;        // solid contacts this step, the ground counted
         Vec3 start;              // where the step found it
     };

@@ -42,14 +42,12 @@ public:
     // `upwardsModifier` lower, which throws the body upwards. Kinematic bodies ignore it.
     void addExplosionForce(float force, Vec3 centre, float radius, float upwardsModifier = 0);
 
-    // Asleep: still for kSleepSteps steps in a row. It wakes when its velocity or mass is set,
-    // a blast reaches it, the game moves it (or anything above it), it turns kinematic or its
-    // gravity is switched, a body that is awake or a collider that moved touches it, or any
-    // collider or body leaves the world (what it rested on may be gone).
+    // Asleep: still for half a second. It wakes when its velocity or mass is set, a blast
+    // reaches it, the game moves it (or anything above it), it turns kinematic or its gravity
+    // is switched, a moving body or a collider placed anew touches it, one of its contacts
+    // ends, or any collider or body leaves the world (what it rested on may be gone).
     bool isSleeping() const { return asleep_; }
     void wakeUp();
-    // Puts it to sleep at once, where it is, at rest.
-    void sleep();
 
 protected:
     void OnEnable() override;
@@ -58,6 +56,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    // Puts it to sleep where it is, at rest (the world decides when).
+    void sleep();
 
     Vec3 velocity_;
     float mass_ = 1;

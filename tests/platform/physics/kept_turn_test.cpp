@@ -2,18 +2,12 @@
 // they are pushed. A box that is turned or resized in between must be tested as it is now: the
 // step must come out to the bit as in a world that never saw the old shape.
 
-#include <cstring>
-
 #include <gtest/gtest.h>
 
 #include "platform/physics/physics_fixture.h"
 
 namespace bc::test {
 namespace {
-
-bool sameBits(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 struct Scene : PhysicsFixture {
     GameObject* slab = nullptr;
